@@ -1,0 +1,39 @@
+// The generator's shared interface: where files go and how each subject registers its step.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gen {
+
+// Everything a step needs: the game directory being written.
+class Output {
+public:
+    explicit Output(std::filesystem::path root) : root_(std::move(root)) {}
+    const std::filesystem::path& root() const { return root_; }
+
+    // Writes a file given by a relative path with '/' or '\' separators, creating its folders.
+    // Files are written only when their content changes, so the build stays incremental.
+    void Write(std::string_view relative, const std::vector<uint8_t>& bytes) const;
+    void WriteText(std::string_view relative, std::string_view text) const;
+    // UTF-16LE with a byte-order mark, from UTF-8 source text.
+    void WriteUtf16(std::string_view relative, std::string_view utf8) const;
+    std::filesystem::path PathOf(std::string_view relative) const;
+
+private:
+    std::filesystem::path root_;
+};
+
+using StepFunction = void (*)(const Output&);
+
+// A subject's step; define one as a static object in its gen_*.cpp file. Steps run in name order.
+struct Step {
+    Step(const char* name, StepFunction run);
+};
+
+std::vector<uint8_t> Utf8ToUtf16le(std::string_view utf8, bool withBom);
+
+}  // namespace gen

@@ -1,0 +1,90 @@
+// Entry of the demo data generator: runs every registered subject into the given folder.
+#include "gen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+namespace gen {
+
+namespace fs = std::filesystem;
+
+static std::map<std::string, StepFunction>& Registry() {
+    static std::map<std::string, StepFunction> steps;
+    return steps;
+}
+
+Step::Step(const char* name, StepFunction run) { Registry()[name] = run; }
+
+fs::path Output::PathOf(std::string_view relative) const {
+    std::string rel(relative);
+    std::replace(rel.begin(), rel.end(), '\\', '/');
+    return root_ / rel;
+}
+
+void Output::Write(std::string_view relative, const std::vector<uint8_t>& bytes) const {
+    fs::path file = PathOf(relative);
+    fs::create_directories(file.parent_path());
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (in) {
+            std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (old == bytes) return;
+        }
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        std::fprintf(stderr, "df2gen: cannot write %s\n", file.c_str());
+        std::exit(1);
+    }
+}
+
+void Output::WriteText(std::string_view relative, std::string_view text) const {
+    Write(relative, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+void Output::WriteUtf16(std::string_view relative, std::string_view utf8) const {
+    Write(relative, Utf8ToUtf16le(utf8, true));
+}
+
+std::vector<uint8_t> Utf8ToUtf16le(std::string_view s, bool withBom) {
+    std::vector<uint8_t> out;
+    if (withBom) out = {0xFF, 0xFE};
+    auto put = [&](uint32_t u) {
+        out.push_back(static_cast<uint8_t>(u & 0xFF));
+        out.push_back(static_cast<uint8_t>(u >> 8));
+    };
+    for (size_t i = 0; i < s.size();) {
+        uint8_t c = static_cast<uint8_t>(s[i]);
+        uint32_t cp = c;
+        size_t len = 1;
+        if (c >= 0xF0) { cp = c & 0x07; len = 4; }
+        else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
+        else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
+        for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<uint8_t>(s[i + k]) & 0x3F);
+        i += len;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            put(0xD800 + (cp >> 10));
+            put(0xDC00 + (cp & 0x3FF));
+        } else {
+            put(cp);
+        }
+    }
+    return out;
+}
+
+}  // namespace gen
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: df2gen <game directory>\n");
+        return 2;
+    }
+    gen::Output out{std::filesystem::path(argv[1])};
+    for (auto& [name, run] : gen::Registry()) run(out);
+    return 0;
+}
