@@ -18,6 +18,27 @@ static std::map<std::string, StepFunction>& Registry() {
 
 Step::Step(const char* name, StepFunction run) { Registry()[name] = run; }
 
+struct UiniFile {
+    std::string path;
+    std::string text;
+};
+
+static std::vector<UiniFile>& UiniFiles() {
+    static std::vector<UiniFile> files;
+    return files;
+}
+
+void AddUiniSection(std::string_view relativeFile, std::string_view section, std::string_view body) {
+    auto& files = UiniFiles();
+    auto it = std::find_if(files.begin(), files.end(), [&](const UiniFile& f) { return f.path == relativeFile; });
+    if (it == files.end()) it = files.insert(files.end(), UiniFile{std::string(relativeFile), ""});
+    it->text += "[" + std::string(section) + "]\r\n" + std::string(body) + "\r\n";
+}
+
+static void WriteUiniFiles(const Output& out) {
+    for (const UiniFile& f : UiniFiles()) out.WriteUtf16(f.path, f.text);
+}
+
 fs::path Output::PathOf(std::string_view relative) const {
     std::string rel(relative);
     std::replace(rel.begin(), rel.end(), '\\', '/');
@@ -86,5 +107,6 @@ int main(int argc, char** argv) {
     }
     gen::Output out{std::filesystem::path(argv[1])};
     for (auto& [name, run] : gen::Registry()) run(out);
+    gen::WriteUiniFiles(out);
     return 0;
 }

@@ -1,0 +1,2 @@
+// The graphics device's owner.
+#include "engine/renderer/renderer.h"
