@@ -1,0 +1,28 @@
+// The log file: every start-up step, texture load and shutdown step writes a line to it.
+#pragma once
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+class Log {
+public:
+    // Opens (truncating) the log at a game path and writes its "Started:" line. Always returns a
+    // log: one whose file could not be created drops its writes, so logging never stops the game.
+    static Log* Open(const char* path);
+    // printf-style; lines longer than 1023 characters are cut. A null log ignores the call.
+    static void Write(Log* log, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The local time as "%X, %d/%m/%Y" in the C locale.
+    static std::string Timestamp();
+    // Writes the "Finished:" line and closes the file.
+    void Close();
+    ~Log();
+
+private:
+    Log() = default;
+    std::FILE* file_ = nullptr;
+    std::mutex lock_;
+};
+
+// The one log of the run, created by the start-up and deleted at shutdown.
+extern Log* AppLog;
