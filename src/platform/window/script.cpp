@@ -2,10 +2,12 @@
 #include "platform/window/script.h"
 
 #include "platform/input/device_events.h"
+#include "platform/input/devices.h"
 #include "platform/os/clock.h"
 #include "platform/os/file.h"
 #include "platform/os/headless.h"
 #include "platform/window/event_translation.h"
+#include "platform/window/events.h"
 #include "platform/window/messages.h"
 
 #include <SDL.h>
@@ -82,9 +84,10 @@ bool ParseLine(std::string_view line, ScriptEvent& ev, std::string& why) {
         return false;
     };
     if (name == "key") {
-        if (!expect(4)) return false;
+        if (n < 4) return why = "key takes down or up and a key name", false;
         if (w[2] != "down" && w[2] != "up") return why = "key takes down or up", false;
-        std::string keyName(w[3]);
+        // Key names may hold blanks ("Left Alt", "Keypad Enter").
+        std::string keyName(line.substr(static_cast<size_t>(w[3].data() - line.data())));
         SDL_Scancode scancode = SDL_GetScancodeFromName(keyName.c_str());
         if (scancode == SDL_SCANCODE_UNKNOWN) return why = "unknown key \"" + keyName + "\"", false;
         ev.kind = Kind::Key;
@@ -284,6 +287,8 @@ bool LoadScript(std::string_view text, std::string& error) {
     bool joystick = std::any_of(events.begin(), events.end(),
                                 [](const ScriptEvent& e) { return e.kind == Kind::JoyAxis || e.kind == Kind::JoyButton; });
     if (joystick) SetScriptedJoystick(true);
+    // Device reads perform due events too, also before the window's events have started.
+    SetInputEventPump(&PumpEvents);
     s.events = std::move(events);
     s.next = 0;
     s.running = true;
