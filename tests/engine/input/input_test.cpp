@@ -2,13 +2,17 @@
 #include "engine/input/input.h"
 #include "engine/input/key_codes.h"
 
+#include "platform/os/clock.h"
+#include "platform/window/events.h"
 #include "platform/window/messages.h"
 #include "platform/window/script.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -170,6 +174,92 @@ TEST(Devices, ScriptedKeysReachTheKeyboardState) {
     EXPECT_EQ(keys[0x9D], 0x80);
     EXPECT_EQ(keys[0x1D], 0);
     AppInput.ReleaseInput();
+}
+
+}  // namespace
+
+namespace {
+
+// A window procedure in the game's manner: activation acquires, a close quits.
+struct Run {
+    std::vector<std::pair<uint32_t, uintptr_t>> messages;
+    std::vector<uint32_t> keyDownTimes;
+    int32_t mouseX = 0;
+    bool aDownWhenSpacePressed = false;
+};
+Run gRun;
+
+intptr_t GameLikeProcedure(uint32_t code, uintptr_t wParam, intptr_t lParam) {
+    if (code != platform::kMsgSetCursor) gRun.messages.emplace_back(code, wParam);
+    switch (code) {
+        case platform::kMsgActivate:
+            AppInput.Acquire(nullptr, (wParam >> 16) == 0 && (wParam & 0xFFFF) != 0);
+            return 0;
+        case platform::kMsgClose:
+            platform::PostQuitMessage(0);
+            return 0;
+        case platform::kMsgKeyDown: {
+            gRun.keyDownTimes.push_back(platform::TimeMs());
+            uint8_t keys[256];
+            if (wParam == ' ' && pKeyboard->GetDeviceState(256, keys) == platform::kOk) {
+                gRun.aDownWhenSpacePressed = keys[0x1E] == 0x80;
+            }
+            return 0;
+        }
+        default:
+            return platform::DefWindowProc(code, wParam, lParam);
+    }
+}
+
+TEST(ScriptedRun, KeysMouseAndCloseDriveTheMessageLoop) {
+    testsupport::TempDir dir;
+    testsupport::WriteText(dir.path() / "run.script",
+                           "# press A, move the mouse, press Space with A held, close\n"
+                           "100 key down A\n"
+                           "112 mouse move 7 2\n"
+                           "200 key down Space\n"
+                           "212 key up Space\n"
+                           "224 key up A\n"
+                           "300 close\n");
+    testsupport::ScopedEnv script("DUNFORGE2_SCRIPT", (dir.path() / "run.script").string());
+    ASSERT_TRUE(platform::InitEvents());
+    ASSERT_TRUE(platform::ScriptRunning());
+    ASSERT_TRUE(platform::IsVirtualClock());
+    platform::SetWindowProcedure(&GameLikeProcedure);
+    AppInput.InitInput(nullptr, nullptr);
+    platform::NotifyWindowShown();
+    // The loop: messages first, then a frame that reads the mouse and is presented.
+    bool quit = false;
+    for (int frame = 0; frame < 100 && !quit; ++frame) {
+        platform::Message m;
+        while (platform::PeekMessage(m, true)) {
+            if (m.code == platform::kMsgQuit) {
+                quit = true;
+                break;
+            }
+            platform::TranslateMessage(m);
+            platform::DispatchMessage(m);
+        }
+        uint8_t mouse[20];
+        if (pMouse->GetDeviceState(20, mouse) == platform::kOk) {
+            int32_t dx;
+            std::memcpy(&dx, mouse, 4);
+            gRun.mouseX += dx;
+        }
+        platform::AdvanceVirtualClock(platform::ScriptFrameMs());
+    }
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(platform::TimeMs(), 312u);  // the frame at 300 saw the close
+    ASSERT_EQ(gRun.keyDownTimes.size(), 2u);
+    EXPECT_EQ(gRun.keyDownTimes[0], 108u);  // the first frame at or after 100
+    EXPECT_EQ(gRun.keyDownTimes[1], 204u);
+    EXPECT_TRUE(gRun.aDownWhenSpacePressed);
+    EXPECT_EQ(gRun.mouseX, 7);
+    ASSERT_GE(gRun.messages.size(), 6u);
+    EXPECT_EQ(gRun.messages.front().first, platform::kMsgActivate);
+    EXPECT_EQ(gRun.messages.back().first, platform::kMsgClose);
+    AppInput.ReleaseInput();
+    platform::SetWindowProcedure(nullptr);
 }
 
 }  // namespace
