@@ -192,8 +192,20 @@ AudioHandle AddSample(std::vector<float> frames, int maxPlaybacks) {
     return h;
 }
 
-// Safety limit for one decoded sample: ten minutes of stereo frames.
-constexpr size_t kMaxSampleFrames = static_cast<size_t>(kAudioRate) * 600;
+// Safety limits against damaged or hostile files: two minutes of decoded sample, and the size of
+// a file read whole.
+constexpr size_t kMaxSampleFrames = static_cast<size_t>(kAudioRate) * 120;
+constexpr int64_t kMaxSoundFileBytes = int64_t{256} << 20;
+
+std::optional<std::vector<uint8_t>> ReadSoundFile(std::string_view gamePath) {
+    File f;
+    if (!f.Open(gamePath, File::Mode::Read)) return std::nullopt;
+    int64_t size = f.Size();
+    if (size <= 0 || size > kMaxSoundFileBytes) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!f.ReadExact(bytes.data(), bytes.size())) return std::nullopt;
+    return bytes;
+}
 
 AudioHandle AddStream(Stream stream, const uint8_t* bytes, size_t size) {
     stream.decoder = std::make_unique<OggDecoder>();
@@ -287,7 +299,7 @@ AudioHandle LoadSample(const uint8_t* bytes, size_t size, int maxPlaybacks) {
 
 AudioHandle LoadSampleFile(std::string_view gamePath, int maxPlaybacks) {
     if (!AudioOpen()) return 0;
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(gamePath);
+    std::optional<std::vector<uint8_t>> bytes = ReadSoundFile(gamePath);
     if (!bytes) return 0;
     return LoadSample(bytes->data(), bytes->size(), maxPlaybacks);
 }
@@ -352,7 +364,7 @@ AudioHandle CreateStream(const uint8_t* bytes, size_t size) {
 
 AudioHandle CreateStreamFile(std::string_view gamePath) {
     if (!AudioOpen()) return 0;
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(gamePath);
+    std::optional<std::vector<uint8_t>> bytes = ReadSoundFile(gamePath);
     if (!bytes) return 0;
     Stream s;
     s.ownBytes = std::move(*bytes);

@@ -39,7 +39,11 @@ bool AltHeld() { return Held(SDL_SCANCODE_LALT) || Held(SDL_SCANCODE_RALT); }
 void PostActivate(bool active, bool minimised) {
     W().active = active;
     W().minimised = minimised;
-    if (!active) OnInputFocusLost();
+    if (!active) {
+        OnInputFocusLost();
+        // Keys let go of while another window has the focus send nothing here.
+        W().held.reset();
+    }
     PostMessage(kMsgActivate, (active ? kActivateActive : kActivateInactive) | (minimised ? kMinimisedFlag : 0), 0);
 }
 

@@ -323,6 +323,10 @@ bool ScriptRunning() { return S().running; }
 const std::string& ScriptError() { return S().error; }
 uint32_t ScriptFrameMs() { return S().environmentRead && S().running ? S().frameMs : FrameMsFromEnvironment(); }
 
+void AdvanceClockForPresentedFrame() {
+    if (S().running && IsVirtualClock()) AdvanceVirtualClock(ScriptFrameMs());
+}
+
 void RunDueScriptEvents() {
     Script& s = S();
     if (!s.running) return;

@@ -24,6 +24,9 @@ const std::string& ScriptError();
 // Milliseconds each presented frame moves the virtual clock (DUNFORGE2_FRAME_MS, default 12).
 uint32_t ScriptFrameMs();
 
+// A frame was presented: on a scripted run's virtual clock this moves time on by ScriptFrameMs.
+void AdvanceClockForPresentedFrame();
+
 // Performs every event whose time has come (the event pump calls this).
 void RunDueScriptEvents();
 // Moves the virtual clock to the next event and performs it; false when none is left.

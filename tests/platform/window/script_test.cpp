@@ -65,7 +65,7 @@ TEST_F(ScriptTest, KeysAndMouseArriveAtTheirVirtualTimes) {
         if (TimeMs() == 48) {
             EXPECT_EQ(mouse.y, -3);
         }
-        AdvanceVirtualClock(ScriptFrameMs());
+        AdvanceClockForPresentedFrame();
     }
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].code, kMsgKeyDown);
