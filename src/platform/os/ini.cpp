@@ -121,7 +121,11 @@ uint32_t GetProfileString(std::string_view section, std::string_view key, std::s
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
                         std::string_view file) {
     std::vector<std::string> lines;
-    if (auto text = LoadText(file)) lines = SplitLines(*text);
+    if (auto text = LoadText(file)) {
+        lines = SplitLines(*text);
+    } else if (FileExists(file)) {
+        return false;  // an existing file that cannot be read must not be replaced by one key
+    }
 
     std::string newEntry = std::string(key) + "=" + std::string(value);
     std::optional<size_t> sectionLine;
