@@ -112,7 +112,8 @@ uint32_t GetProfileString(std::string_view section, std::string_view key, std::s
                           char* out, uint32_t capacity, std::string_view file) {
     if (!out || capacity == 0) return 0;
     std::string v = GetProfileString(section, key, defaultValue, file);
-    size_t n = std::min<size_t>(v.size(), capacity - 1);
+    // The buffer is a C string: a NUL inside a damaged value ends it there.
+    size_t n = std::min<size_t>(v.find('\0') == std::string::npos ? v.size() : v.find('\0'), capacity - 1);
     std::memcpy(out, v.data(), n);
     out[n] = '\0';
     return static_cast<uint32_t>(n);
