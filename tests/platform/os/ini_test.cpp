@@ -95,3 +95,14 @@ TEST_F(IniFixture, AnUnreadableFileIsNotReplaced) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IniFixture, ANulInsideAValueEndsItInACBuffer) {
+    Write(std::string("[A]\nk=ab\0cd\n", 12));
+    char out[16];
+    EXPECT_EQ(platform::GetProfileString("A", "k", "", out, sizeof out, file), 2u);
+    EXPECT_STREQ(out, "ab");
+}
+
+}  // namespace
