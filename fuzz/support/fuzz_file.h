@@ -4,20 +4,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
 namespace fuzzsupport {
 
-// A private folder under the temporary folder, made once per process.
+// A private folder under the temporary folder, made once per process and removed at its exit.
 inline const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("df2fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+    // Never destroyed, so the exit handler still finds it.
+    static const std::filesystem::path* folder = [] {
+        auto* dir = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                              ("df2fuzz-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*dir);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(ScratchFolder(), ec);
+        });
         return dir;
     }();
-    return folder;
+    return *folder;
 }
 
 inline void WriteInput(const std::filesystem::path& file, const uint8_t* data, size_t size) {
