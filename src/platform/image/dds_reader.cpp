@@ -94,6 +94,7 @@ void BlockColours(uint16_t c0, uint16_t c1, bool allowThreeColour, uint32_t out[
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 // Decodes 4×4 blocks of 8 (DXT1) or 16 bytes (explicit or interpolated alpha, then colour).
+// DXT2 and DXT4 share the blocks of DXT3 and DXT5; their premultiplied colours are kept as stored.
 void DecodeBlocks(PixelFormat format, std::span<const uint8_t> data, int width, int height,
                   std::vector<uint32_t>& pixels) {
     const bool dxt1 = format == PixelFormat::DXT1;

@@ -111,12 +111,15 @@ TEST(DdsImage, Dxt3ExplicitAlphaAndAlwaysFourColours) {
     uint64_t alphas = 0;
     for (int i = 0; i < 16; ++i) alphas |= static_cast<uint64_t>(i) << (4 * i);
     // c0 <= c1 would be the three-colour mode in DXT1; here index 3 is still a blend.
-    auto image = platform::DecodeImage(
-        MakeDds(Compressed("DXT3", 4, 4), Dxt3Block(alphas, ColourBlock(kBlue, kRed, 0xFFFFFFFF))));
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->info.format, PixelFormat::DXT3);
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(image->At(i % 4, i / 4), (static_cast<uint32_t>(i * 17) << 24) | 0xAA0055) << i;
+    for (const auto& [fourCc, format] : {std::pair{"DXT3", PixelFormat::DXT3}, {"DXT2", PixelFormat::DXT2}}) {
+        DdsSpec spec = Compressed("DXT3", 4, 4);
+        spec.pf.fourCc = platform::FourCc(fourCc[0], fourCc[1], fourCc[2], fourCc[3]);
+        auto image = platform::DecodeImage(MakeDds(spec, Dxt3Block(alphas, ColourBlock(kBlue, kRed, 0xFFFFFFFF))));
+        ASSERT_TRUE(image) << fourCc;
+        EXPECT_EQ(image->info.format, format);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(image->At(i % 4, i / 4), (static_cast<uint32_t>(i * 17) << 24) | 0xAA0055) << i;
+    }
 }
 
 TEST(DdsImage, Dxt5InterpolatedAlphaInBothModes) {
@@ -134,6 +137,11 @@ TEST(DdsImage, Dxt5InterpolatedAlphaInBothModes) {
             MakeDds(Compressed("DXT5", 4, 4), Dxt5Block(c.a0, c.a1, indices, ColourBlock(kRed, kBlue, 0))));
         ASSERT_TRUE(image);
         EXPECT_EQ(image->info.format, PixelFormat::DXT5);
+        auto dxt4 = platform::DecodeImage(
+            MakeDds(Compressed("DXT4", 4, 4), Dxt5Block(c.a0, c.a1, indices, ColourBlock(kRed, kBlue, 0))));
+        ASSERT_TRUE(dxt4);
+        EXPECT_EQ(dxt4->info.format, PixelFormat::DXT4);
+        EXPECT_EQ(dxt4->pixels, image->pixels);
         for (int i = 0; i < 16; ++i)
             EXPECT_EQ(image->At(i % 4, i / 4), (static_cast<uint32_t>(c.expected[i % 8]) << 24) | 0xFF0000)
                 << int(c.a0) << " pixel " << i;
