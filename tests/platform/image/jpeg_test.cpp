@@ -57,12 +57,26 @@ TEST(JpegImage, GreyDecodesToGreyPixels) {
 
 TEST(JpegImage, TruncatedFilesAreRefused) {
     Bytes file = MakeJpeg(32, 16, false, TwoColourSamples(32, 16));
-    // Cut inside the headers, inside the image data, and just before the end marker's last byte.
+    // Cut inside the markers, inside the tables, halfway and near the end of the image data.
     for (size_t n : {size_t{3}, size_t{20}, file.size() / 2, file.size() - 40}) {
         std::string error;
         EXPECT_FALSE(platform::DecodeImage(Bytes(file.begin(), file.begin() + n), &error)) << n;
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(JpegImage, FrameWithoutPixelsIsRefused) {
+    Bytes file = MakeJpeg(16, 8, true, Bytes(16 * 8, 0x40));
+    // The frame header: FF C0, length, precision, height, width.
+    for (size_t i = 0; i + 9 < file.size(); ++i) {
+        if (file[i] == 0xFF && file[i + 1] == 0xC0) {
+            file[i + 5] = 0;
+            file[i + 6] = 0;
+            break;
+        }
+    }
+    EXPECT_FALSE(platform::ProbeImage(file));
+    EXPECT_FALSE(platform::DecodeImage(file));
 }
 
 TEST(JpegImage, SizesOutsideTheLimitsAreRefused) {

@@ -134,7 +134,7 @@ TEST(PngImage, DamagedDataIsRefused) {
     auto file = platform::EncodePng(argb, 8, 8);
     ASSERT_TRUE(file);
     Bytes damaged = *file;
-    damaged[40] ^= 0xFF;  // inside the image data: its checksum no longer matches
+    damaged[44] ^= 0xFF;  // inside the image data: its checksum no longer matches
     std::string error;
     EXPECT_FALSE(platform::DecodeImage(damaged, &error));
     EXPECT_FALSE(error.empty());
