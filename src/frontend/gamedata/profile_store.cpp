@@ -115,6 +115,8 @@ std::optional<ProfileStoreContent> ParseProfileStore(std::span<const uint8_t> by
             }
             entry.Name.fill(0);
             for (uint8_t i = 0; i < length; ++i) entry.Name[i] = char16_t(in.U16());
+            // A unit 0 inside the name ends it, as it will for everything that shows or saves it.
+            std::fill(entry.Name.begin() + long(NameLength(entry.Name)), entry.Name.end(), u'\0');
             entry.Score = int32_t(in.U32());
         }
     }

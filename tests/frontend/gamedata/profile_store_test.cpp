@@ -129,6 +129,24 @@ TEST(ProfileStore, ValuesOutOfRangeAreMendedAndReported) {
     }
 }
 
+TEST(ProfileStore, AUnitZeroInsideAHighscoreNameEndsIt) {
+    StoreWriter w;
+    w.Header(50, 100);
+    w.Entry(std::u16string(u"Ab\0cd", 5), 7);
+    for (int i = 1; i < 20; ++i) w.Entry(u"a", 0);
+    w.Byte(1);
+    w.Profile(u"p", 0, 0, 0);
+    w.Tail(0);
+    std::string problem;
+    auto read = ParseProfileStore(w.bytes, problem);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(NameText(read->Highscores[0][0].Name), u"Ab");
+    EXPECT_EQ(read->Highscores[0][0].Score, 7);
+    auto again = ParseProfileStore(SerializeProfileStore(*read), problem);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, *read);
+}
+
 TEST(ProfileStore, AtMostTheStorableNumberOfPlayersIsWritten) {
     ProfileStoreContent c = FullContent();
     c.Profiles.resize(300);
