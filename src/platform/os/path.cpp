@@ -61,7 +61,8 @@ std::string ResolvePath(std::string_view gamePath) {
         start = end + 1;
     }
 
-    std::string result = absolute ? "/" : "";
+    std::string result;
+    if (absolute) result.push_back('/');
     bool missing = false;  // once a component is missing, the rest cannot exist either
     for (const std::string& part : parts) {
         std::string actual = missing ? part : MatchComponent(result, part);
@@ -69,7 +70,7 @@ std::string ResolvePath(std::string_view gamePath) {
         result += actual;
         if (!missing && !Exists(result)) missing = true;
     }
-    if (result.empty()) result = ".";
+    if (result.empty()) result.push_back('.');
     return result;
 }
 
