@@ -26,9 +26,10 @@ function(df2_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} df2_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # The headless drivers and the known folders are set by tests/support (a list here would be
+  # split at its semicolons by gtest_discover_tests).
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;DF2_SOURCE_DIR=${CMAKE_SOURCE_DIR};DF2_BUILD_DIR=${CMAKE_BINARY_DIR};DF2_GAME_DIR=${CMAKE_BINARY_DIR}/game"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

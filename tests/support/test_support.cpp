@@ -48,9 +48,18 @@ static fs::path EnvPath(const char* name, const char* fallback) {
     return v ? fs::path(v) : fs::path(fallback);
 }
 
-fs::path SourceDir() { return EnvPath("DF2_SOURCE_DIR", "."); }
-fs::path BuildDir() { return EnvPath("DF2_BUILD_DIR", "."); }
-fs::path GameDir() { return EnvPath("DF2_GAME_DIR", "game"); }
+fs::path SourceDir() { return EnvPath("DF2_SOURCE_DIR", DF2_SOURCE_DIR_DEFAULT); }
+fs::path BuildDir() { return EnvPath("DF2_BUILD_DIR", DF2_BUILD_DIR_DEFAULT); }
+fs::path GameDir() { return EnvPath("DF2_GAME_DIR", DF2_GAME_DIR_DEFAULT); }
+
+namespace {
+// Every test runs headless unless the caller chose drivers: no window, no sound card.
+const bool gHeadlessDrivers = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return true;
+}();
+}  // namespace
 fs::path FixtureDir() { return SourceDir() / "tests" / "fixtures"; }
 
 void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {

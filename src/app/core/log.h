@@ -1,7 +1,8 @@
 // The log file: every start-up step, texture load and shutdown step writes a line to it.
 #pragma once
 
-#include <cstdio>
+#include "platform/os/file.h"
+
 #include <mutex>
 #include <string>
 
@@ -10,17 +11,20 @@ public:
     // Opens (truncating) the log at a game path and writes its "Started:" line. Always returns a
     // log: one whose file could not be created drops its writes, so logging never stops the game.
     static Log* Open(const char* path);
-    // printf-style; lines longer than 1023 characters are cut. A null log ignores the call.
+    // printf-style; the text goes out as formatted, without an added line end. Lines longer than
+    // 1023 characters are cut there. A null log ignores the call.
     static void Write(Log* log, const char* format, ...) __attribute__((format(printf, 2, 3)));
     // The local time as "%X, %d/%m/%Y" in the C locale.
     static std::string Timestamp();
     // Writes the "Finished:" line and closes the file.
     void Close();
-    ~Log();
+    bool IsOpen() const { return file_.IsOpen(); }
 
 private:
     Log() = default;
-    std::FILE* file_ = nullptr;
+    void WriteText(const char* text, size_t length);
+
+    platform::File file_;
     std::mutex lock_;
 };
 

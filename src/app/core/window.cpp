@@ -14,6 +14,7 @@ bool Window::Create(const char* title, void*, platform::WindowProcedure, int, in
 void Window::Show() {}
 
 void Window::ShowErrorBox(const char* text) {
+    if (!text) text = "";
     platform::DebugOutput(text);
     platform::ShowMessageBox(text, title_);
 }

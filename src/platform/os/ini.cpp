@@ -112,7 +112,8 @@ uint32_t GetProfileString(std::string_view section, std::string_view key, std::s
                           char* out, uint32_t capacity, std::string_view file) {
     if (!out || capacity == 0) return 0;
     std::string v = GetProfileString(section, key, defaultValue, file);
-    size_t n = std::min<size_t>(v.size(), capacity - 1);
+    // The buffer is a C string: a NUL inside a damaged value ends it there.
+    size_t n = std::min<size_t>(v.find('\0') == std::string::npos ? v.size() : v.find('\0'), capacity - 1);
     std::memcpy(out, v.data(), n);
     out[n] = '\0';
     return static_cast<uint32_t>(n);
@@ -121,7 +122,11 @@ uint32_t GetProfileString(std::string_view section, std::string_view key, std::s
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
                         std::string_view file) {
     std::vector<std::string> lines;
-    if (auto text = LoadText(file)) lines = SplitLines(*text);
+    if (auto text = LoadText(file)) {
+        lines = SplitLines(*text);
+    } else if (FileExists(file)) {
+        return false;  // an existing file that cannot be read must not be replaced by one key
+    }
 
     std::string newEntry = std::string(key) + "=" + std::string(value);
     std::optional<size_t> sectionLine;

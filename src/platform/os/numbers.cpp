@@ -65,8 +65,11 @@ double ParseReal(std::string_view text) {
 std::string FormatLocalTime(const char* format, int64_t secondsSinceEpoch) {
     std::time_t t = static_cast<std::time_t>(secondsSinceEpoch);
     std::tm parts{};
+    // localtime_r need not look at TZ again; tzset makes a changed zone count.
+    ::tzset();
     ::localtime_r(&t, &parts);
     static locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (!format || !cLocale) return std::string();
     char buffer[256];
     size_t n = ::strftime_l(buffer, sizeof buffer, format, &parts, cLocale);
     return std::string(buffer, n);

@@ -25,7 +25,9 @@ static bool Exists(const std::string& p) {
 // The spelling on disk of `name` inside `dir`: exact first, else the first case-insensitive match
 // in byte order, so the choice never depends on the directory's listing order.
 static std::string MatchComponent(const std::string& dir, const std::string& name) {
-    std::string joined = dir.empty() ? name : (dir == "/" ? "/" + name : dir + "/" + name);
+    std::string joined = dir;
+    if (!joined.empty() && joined != "/") joined += '/';
+    joined += name;
     if (name == ".." || Exists(joined)) return name;
     DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
     if (!d) return name;
@@ -59,19 +61,16 @@ std::string ResolvePath(std::string_view gamePath) {
         start = end + 1;
     }
 
-    std::string result = absolute ? "/" : "";
+    std::string result;
+    if (absolute) result.push_back('/');
     bool missing = false;  // once a component is missing, the rest cannot exist either
     for (const std::string& part : parts) {
         std::string actual = missing ? part : MatchComponent(result, part);
-        if (result.empty())
-            result = actual;
-        else if (result == "/")
-            result += actual;
-        else
-            result += "/" + actual;
+        if (!result.empty() && result != "/") result += '/';
+        result += actual;
         if (!missing && !Exists(result)) missing = true;
     }
-    if (result.empty()) result = ".";
+    if (result.empty()) result.push_back('.');
     return result;
 }
 

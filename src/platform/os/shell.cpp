@@ -18,12 +18,15 @@ std::vector<std::string> gOpens;
 
 bool ShellOpen(std::string_view gamePath) {
     gOpens.emplace_back(gamePath);
-    if (IsHeadless()) return true;
-    std::string path = ResolvePath(gamePath);
     bool isUrl = gamePath.find("://") != std::string_view::npos;
-    if (!isUrl && !FileExists(path)) return false;
+    // A URL is handed over as written; only files go through the path resolver.
+    std::string target = isUrl ? std::string(gamePath) : ResolvePath(gamePath);
+    if (!isUrl && !FileExists(target)) return false;
+    if (IsHeadless()) return true;
+    // A relative name starting with '-' would read as an option of xdg-open.
+    if (!isUrl && !target.empty() && target[0] == '-') target = "./" + target;
     std::string program = "xdg-open";
-    char* argv[] = {program.data(), path.data(), nullptr};
+    char* argv[] = {program.data(), target.data(), nullptr};
     pid_t pid;
     // xdg-open returns at once after handing over, so waiting for it does not block the game.
     if (::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;

@@ -61,3 +61,48 @@ TEST_F(IniFixture, ReadsUtf16AndUtf8MarkedFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IniFixture, LinesOutsideSectionsAndWithoutSignsAreIgnored) {
+    Write("k=outside\n[ CONFIG ]\nnoSign\nk = a=b \nempty=\n\n");
+    EXPECT_EQ(platform::GetProfileString("CONFIG", "k", "d", file), "a=b");
+    EXPECT_EQ(platform::GetProfileString("CONFIG", "noSign", "d", file), "d");
+    EXPECT_EQ(platform::GetProfileString("CONFIG", "empty", "d", file), "");
+    EXPECT_EQ(platform::GetProfileInt("CONFIG", "empty", 3, file), 3);
+    char out[1] = {'x'};
+    EXPECT_EQ(platform::GetProfileString("CONFIG", "k", "", out, sizeof out, file), 0u);
+    EXPECT_EQ(out[0], '\0');
+}
+
+TEST_F(IniFixture, AWriteGoesIntoTheFirstSectionOfItsName) {
+    Write("[A]\r\nk=1\r\n[a]\r\nk=2\r\n");
+    ASSERT_TRUE(platform::WriteProfileString("a", "K", "9", file));
+    EXPECT_EQ(testsupport::ReadText(dir.path() / "config.ini"), "[A]\r\nk=9\r\n[a]\r\nk=2\r\n");
+}
+
+TEST_F(IniFixture, AnUnreadableFileIsNotReplaced) {
+    std::filesystem::create_directories(dir.path() / "config.ini");  // a folder where the file should be
+    EXPECT_FALSE(platform::WriteProfileString("CONFIG", "Depth", "32", file));
+    std::filesystem::remove(dir.path() / "config.ini");
+    Write("[CONFIG]\nDepth=16\n");
+    std::filesystem::permissions(dir.path() / "config.ini", std::filesystem::perms::none);
+    if (testsupport::ReadBytes(dir.path() / "config.ini").empty()) {  // not running as root
+        EXPECT_FALSE(platform::WriteProfileString("CONFIG", "Vsync", "1", file));
+        std::filesystem::permissions(dir.path() / "config.ini", std::filesystem::perms::owner_all);
+        EXPECT_EQ(testsupport::ReadText(dir.path() / "config.ini"), "[CONFIG]\nDepth=16\n");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IniFixture, ANulInsideAValueEndsItInACBuffer) {
+    Write(std::string("[A]\nk=ab\0cd\n", 12));
+    char out[16];
+    EXPECT_EQ(platform::GetProfileString("A", "k", "", out, sizeof out, file), 2u);
+    EXPECT_STREQ(out, "ab");
+}
+
+}  // namespace

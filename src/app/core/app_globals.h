@@ -1,0 +1,8 @@
+// The application's shared mode flags, read by the per-frame driver and set by start-up and menu.
+#pragma once
+
+// 0 while the front end runs, 1 during play.
+extern int AppMode;
+
+// The world (0 to 2) of the level being played: its art, sky, monsters and music.
+extern int WorldIndex;

@@ -1,0 +1,70 @@
+// The menu's music choice and its lookup of optional files.
+#include "app/core/app_globals.h"
+#include "frontend/gamedata/frontend_globals.h"
+#include "frontend/menu/menu.h"
+#include "frontend/menu/music_player.h"
+#include "platform/os/random.h"
+
+namespace frontend {
+MusicPlayerFactory MakeMusicPlayer;
+std::unique_ptr<MusicPlayer> Music;
+}  // namespace frontend
+
+Menu::ArchiveNameTest Menu::ArchiveHasName = nullptr;
+
+namespace {
+
+// The world's own track; a world outside the playlist plays its first entry.
+int WorldTrack(int count) { return WorldIndex >= 0 && WorldIndex < count ? WorldIndex : 0; }
+
+int RandomTrack(int count) { return platform::Rand() % count; }
+
+}  // namespace
+
+void Menu::UpdateMusic(bool newTrack) {
+    using frontend::Music;
+    const std::vector<std::string>& playlist = MenuGameData.MusicPlaylist;
+    const int count = int(playlist.size());
+    if (count == 0) return;
+    const bool inPlay = AppMode == 1;
+
+    if (!Music) {
+        if (!frontend::MakeMusicPlayer) return;
+        if (inPlay) {
+            LastMusicTrack = WorldTrack(count);
+            Music = frontend::MakeMusicPlayer(playlist[LastMusicTrack]);
+            if (Music) Music->Play(false);
+        } else {
+            LastMusicTrack = RandomTrack(count);
+            Music = frontend::MakeMusicPlayer(playlist[LastMusicTrack]);
+            if (Music) Music->Play(true);
+        }
+        return;
+    }
+
+    if (inPlay) {
+        if (newTrack) {
+            LastMusicTrack = WorldTrack(count);
+            Music->ChangeMusic(playlist[LastMusicTrack], false);
+        } else if (!Music->IsMusicPlaying()) {
+            int track = RandomTrack(count);
+            while (track == LastMusicTrack && count > 1) track = RandomTrack(count);
+            Music->ChangeMusic(playlist[track], false);
+            LastMusicTrack = track;
+        }
+        return;
+    }
+
+    if (!newTrack || count < 2) return;
+    int track = RandomTrack(count);
+    while (track == LastMusicTrack) track = RandomTrack(count);
+    Music->ChangeMusic(playlist[track], true);
+    LastMusicTrack = track;
+}
+
+bool Menu::ResourceExists(std::string_view path) const {
+    // The archive test compares names as the archive loaders do (without case), so a page that
+    // would load is found.
+    if (ArchiveHasName && ArchiveHasName(path)) return true;
+    return FileExistsOnDisk(path);
+}

@@ -1,0 +1,256 @@
+// The demo level packs: levels drawn as text under levels/, compiled into ".qmp" packs of both
+// sets, each with its picture, after checking that every level can be finished.
+#include "gen.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kColumns = 40;
+constexpr int kRows = 30;
+
+struct PackSource {
+    const char* file;  // the pack's file under packs/
+    const char* text;
+};
+
+const PackSource kPacks[] = {
+    {"packs/kids/1_sunny_steps.qmp",
+#include "levels/kids_1_sunny_steps.txt"
+    },
+    {"packs/kids/2_crystal_caves.qmp",
+#include "levels/kids_2_crystal_caves.txt"
+    },
+    {"packs/standard/1_old_mine.qmp",
+#include "levels/standard_1_old_mine.txt"
+    },
+    {"packs/standard/2_frozen_halls.qmp",
+#include "levels/standard_2_frozen_halls.txt"
+    },
+};
+
+const std::map<char, uint16_t> kTileCodes{
+    {'.', 0},   {'#', 1},   {'%', 2},   {'=', 3},   {'~', 4},   {':', 5},   {'H', 6},   {'^', 7},
+    {'-', 8},   {'E', 9},   {'D', 10},  {'P', 11},  {'u', 12},  {'v', 13},  {'w', 14},  {'U', 27},
+    {'V', 28},  {'W', 29},  {'G', 142}, {'g', 143}, {'M', 146}, {'N', 147}, {'R', 156}, {'S', 157},
+    {'k', 268}, {'t', 269}, {'b', 271}, {'f', 272}, {'*', 483}};
+
+struct Level {
+    uint16_t world = 0;
+    std::array<std::array<uint16_t, kColumns>, kRows> tiles{};
+    std::array<std::array<uint16_t, kColumns>, kRows> gems{};
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    std::fprintf(stderr, "df2gen: %s: %s\n", where.c_str(), what.c_str());
+    std::exit(1);
+}
+
+void ReadLayer(std::istringstream& in, const std::string& where, bool gems,
+               std::array<std::array<uint16_t, kColumns>, kRows>& layer) {
+    for (int row = 0; row < kRows; ++row) {
+        std::string line;
+        if (!std::getline(in, line) || line.size() != size_t(kColumns))
+            Fail(where, "row " + std::to_string(row) + " must have 40 characters");
+        for (int column = 0; column < kColumns; ++column) {
+            const char ch = line[column];
+            if (gems) {
+                if (ch == '.') continue;
+                if (ch < '1' || ch > '6') Fail(where, std::string("unknown gem '") + ch + "'");
+                layer[row][column] = uint16_t(373 + (ch - '1'));
+            } else {
+                auto code = kTileCodes.find(ch);
+                if (code == kTileCodes.end()) Fail(where, std::string("unknown tile '") + ch + "'");
+                layer[row][column] = code->second;
+            }
+        }
+    }
+}
+
+std::vector<Level> ParsePack(const PackSource& pack) {
+    std::vector<Level> levels;
+    std::istringstream in(pack.text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::string where = std::string(pack.file) + " level " + std::to_string(levels.size() + 1);
+        if (line.rfind("level ", 0) == 0) {
+            levels.emplace_back();
+        } else if (line.rfind("world ", 0) == 0 && !levels.empty()) {
+            const int world = std::atoi(line.c_str() + 6);
+            if (world < 0 || world > 2) Fail(where, "the world must be 0, 1 or 2");
+            levels.back().world = uint16_t(world);
+        } else if (line == "tiles" && !levels.empty()) {
+            ReadLayer(in, where, false, levels.back().tiles);
+        } else if (line == "gems" && !levels.empty()) {
+            ReadLayer(in, where, true, levels.back().gems);
+        } else {
+            Fail(where, "unexpected line \"" + line + "\"");
+        }
+    }
+    return levels;
+}
+
+// Where the hero can get to from a cell by running, climbing, hanging and falling (no digging).
+// With `grown` the hidden escape ladders count as ladders.
+std::set<std::pair<int, int>> Reachable(const Level& level, std::pair<int, int> start, bool grown) {
+    auto tile = [&](int c, int r) -> int {
+        if (c < 0 || c >= kColumns || r < 0 || r >= kRows) return 1;
+        const int t = level.tiles[r][c];
+        return grown && t == 7 ? 6 : t;
+    };
+    auto solid = [](int t) { return t >= 1 && t <= 4; };
+    std::set<std::pair<int, int>> seen{start};
+    std::vector<std::pair<int, int>> open{start};
+    while (!open.empty()) {
+        auto [c, r] = open.back();
+        open.pop_back();
+        const int t = tile(c, r);
+        std::vector<std::pair<int, int>> next;
+        if (t >= 12 && t <= 26) {
+            for (int rr = 0; rr < kRows; ++rr)
+                for (int cc = 0; cc < kColumns; ++cc)
+                    if (tile(cc, rr) == t + 15) next.push_back({cc, rr});
+        }
+        const bool held = t == 6 || t == 8 || t == 9 || solid(tile(c, r + 1)) || tile(c, r + 1) == 6;
+        if (!held) {
+            next.push_back({c, r + 1});
+        } else {
+            for (int dc : {-1, 1})
+                if (!solid(tile(c + dc, r))) next.push_back({c + dc, r});
+            if (t == 6 && !solid(tile(c, r - 1))) next.push_back({c, r - 1});
+            if (tile(c, r + 1) == 6) next.push_back({c, r + 1});
+            if ((t == 6 || t == 8) && !solid(tile(c, r + 1))) next.push_back({c, r + 1});
+        }
+        for (auto cell : next) {
+            if (cell.first < 0 || cell.first >= kColumns || cell.second < 0 || cell.second >= kRows) continue;
+            if (seen.insert(cell).second) open.push_back(cell);
+        }
+    }
+    return seen;
+}
+
+void CheckFinishable(const Level& level, const std::string& where) {
+    std::vector<std::pair<int, int>> starts, gems, exits;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            if (level.tiles[r][c] == 11) starts.push_back({c, r});
+            if (level.tiles[r][c] == 9) exits.push_back({c, r});
+            if (level.gems[r][c] != 0) gems.push_back({c, r});
+        }
+    }
+    if (starts.size() != 1) Fail(where, "a level needs exactly one hero start");
+    if (gems.empty() || exits.empty()) Fail(where, "a level needs gems and an exit");
+    std::vector<std::pair<int, int>> from = gems;
+    from.insert(from.begin(), starts[0]);
+    for (auto cell : from) {
+        const auto walk = Reachable(level, cell, false);
+        for (auto gem : gems)
+            if (!walk.count(gem)) Fail(where, "a gem cannot be reached");
+        const auto grown = Reachable(level, cell, true);
+        bool anyExit = false;
+        for (auto exit : exits) anyExit = anyExit || grown.count(exit) > 0;
+        if (!anyExit) Fail(where, "the exit cannot be reached");
+    }
+}
+
+void PutU16(std::vector<uint8_t>& out, uint16_t v) {
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(v >> 8));
+}
+
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
+}
+
+std::vector<uint8_t> PackBytes(const std::vector<Level>& levels) {
+    std::vector<uint8_t> out;
+    out.insert(out.end(), {'M', 'Q', 0, 0});
+    PutU32(out, 0);
+    PutU32(out, uint32_t(levels.size()));
+    for (const Level& level : levels) {
+        PutU16(out, level.world);
+        for (int i = 0; i < 9; ++i) PutU16(out, 0);
+        for (const auto& row : level.tiles)
+            for (uint16_t code : row) PutU16(out, code);
+        for (const auto& row : level.gems)
+            for (uint16_t code : row) PutU16(out, code);
+    }
+    return out;
+}
+
+// A pack picture: an uncompressed 32-bit DDS showing a small map of the pack's first level.
+std::vector<uint8_t> PackPicture(const std::vector<Level>& levels, bool easy) {
+    constexpr uint32_t kWidth = 256, kHeight = 128, kCell = 4;
+    std::vector<uint32_t> pixels(kWidth * kHeight, easy ? 0xFF2E6B3Au : 0xFF3A3F6Bu);
+    for (uint32_t x = 0; x < kWidth; ++x) pixels[x] = pixels[(kHeight - 1) * kWidth + x] = 0xFFE0D090u;
+    for (uint32_t y = 0; y < kHeight; ++y) pixels[y * kWidth] = pixels[y * kWidth + kWidth - 1] = 0xFFE0D090u;
+    const Level& level = levels.front();
+    const uint32_t left = (kWidth - kColumns * kCell) / 2, top = (kHeight - kRows * kCell) / 2;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const uint16_t t = level.tiles[r][c];
+            uint32_t colour = 0;
+            if (level.gems[r][c]) colour = 0xFF40E0FFu;
+            else if (t == 1 || t == 2) colour = 0xFFB05A30u;
+            else if (t == 3) colour = 0xFF909090u;
+            else if (t == 4) colour = 0xFFB0E8FFu;
+            else if (t == 6) colour = 0xFFE0C040u;
+            else if (t == 8) colour = 0xFFC0C0C0u;
+            else if (t == 9) colour = 0xFF40FF40u;
+            else if (t == 11) colour = 0xFFFFFFFFu;
+            else if (t >= 146 && t <= 155) colour = 0xFFFF4040u;
+            if (!colour) continue;
+            for (uint32_t y = 0; y < kCell; ++y)
+                for (uint32_t x = 0; x < kCell; ++x)
+                    pixels[(top + r * kCell + y) * kWidth + left + c * kCell + x] = colour;
+        }
+    }
+    std::vector<uint8_t> out;
+    out.insert(out.end(), {'D', 'D', 'S', ' '});
+    PutU32(out, 124);
+    PutU32(out, 0x100F);  // caps, height, width, pitch, pixel format
+    PutU32(out, kHeight);
+    PutU32(out, kWidth);
+    PutU32(out, kWidth * 4);
+    PutU32(out, 0);  // depth
+    PutU32(out, 0);  // mip levels
+    for (int i = 0; i < 11; ++i) PutU32(out, 0);
+    PutU32(out, 32);    // pixel format size
+    PutU32(out, 0x41);  // RGB with alpha
+    PutU32(out, 0);     // no four-character code
+    PutU32(out, 32);
+    PutU32(out, 0x00FF0000u);
+    PutU32(out, 0x0000FF00u);
+    PutU32(out, 0x000000FFu);
+    PutU32(out, 0xFF000000u);
+    PutU32(out, 0x1000);  // a texture
+    for (int i = 0; i < 4; ++i) PutU32(out, 0);
+    for (uint32_t p : pixels) PutU32(out, p);  // B, G, R, A in memory
+    return out;
+}
+
+void WriteLevels(const gen::Output& out) {
+    for (const PackSource& pack : kPacks) {
+        const std::vector<Level> levels = ParsePack(pack);
+        if (levels.size() < 3) Fail(pack.file, "a demo pack needs three levels or more");
+        for (size_t i = 0; i < levels.size(); ++i)
+            CheckFinishable(levels[i], std::string(pack.file) + " level " + std::to_string(i + 1));
+        out.Write(pack.file, PackBytes(levels));
+        std::string picture = pack.file;
+        picture.replace(picture.size() - 3, 3, "dds");
+        out.Write(picture, PackPicture(levels, std::string(pack.file).find("/kids/") != std::string::npos));
+    }
+}
+
+gen::Step step("40-levels", &WriteLevels);
+
+}  // namespace
