@@ -2,7 +2,7 @@
 #include "engine/input/input.h"
 
 #include "engine/input/key_codes.h"
-#include "engine/input/shown_text.h"
+#include "engine/uini/uini.h"
 #include "platform/os/numbers.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ constexpr int kLongestName = 256;
 // The named [KeyName] text, cut to the caller's buffer; returns its length.
 int ShownName(const char* key, char16_t* text, int capacity, const char16_t* suffix = u"") {
     char16_t full[kLongestName + 16] = {};
-    ReadUnicodeProfileString(kSection, key, u"---", full, kLongestName, kTextFile);
+    GetUnicodeProfileString(kSection, key, u"---", full, kLongestName, kTextFile);
     size_t len = std::char_traits<char16_t>::length(full);
     for (size_t i = 0; suffix[i]; ++i) full[len++] = suffix[i];
     size_t fit = std::min(len, static_cast<size_t>(capacity - 1));

@@ -9,8 +9,6 @@ std::unique_ptr<uint8_t[]> MusicBytes;
 uint32_t MusicBytesSize = 0;
 std::vector<platform::AudioHandle> SampleHandles;
 std::vector<platform::AudioHandle> PlayingChannels;
-int MusicVolume = 50;
-int SoundVolume = 100;
 Sound* Music = nullptr;
 
 namespace {

@@ -56,6 +56,7 @@ extern std::unique_ptr<uint8_t[]> MusicBytes;
 extern uint32_t MusicBytesSize;
 extern std::vector<platform::AudioHandle> SampleHandles;
 extern std::vector<platform::AudioHandle> PlayingChannels;
+// Percentages 0..100; stored with the front end's shared variables (the profile store keeps them).
 extern int MusicVolume;
 extern int SoundVolume;
 extern Sound* Music;

@@ -1,11 +1,14 @@
 // Sound objects on the memory output, with the demo game's files.
 #include "engine/sound/sound.h"
 
+#include "engine/resources/archive.h"
+#include "engine/resources/archive_writer.h"
 #include "platform/audio/audio.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -180,6 +183,37 @@ TEST(SoundWithoutOutput, NothingLoadsAndTheGameRunsOn) {
     gem.Play(false, 0, 10, true);
     gem.StopAllSounds();
     EXPECT_TRUE(PlayingChannels.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Music kept in the resource archive: its bytes live in MusicBytes while its stream plays.
+TEST(ArchivedMusic, SecondMusicReplacesTheEarlierBytes) {
+    ASSERT_TRUE(platform::OpenMemoryAudio());
+    std::vector<uint8_t> one = testsupport::ReadBytes(testsupport::GameDir() / "data/music/music1.ogg");
+    std::vector<uint8_t> two = testsupport::ReadBytes(testsupport::GameDir() / "data/music/music2.ogg");
+    testsupport::TempDir dir;
+    testsupport::WriteBytes(dir.path() / "Data" / "data.kfa", testsupport::ArchiveWriter()
+                                                                  .Add("data\\music\\music1.ogg", one)
+                                                                  .Add("data\\music\\music2.ogg", two)
+                                                                  .Build());
+    testsupport::ScopedCwd cwd(dir.path());
+    ResetArchives();
+    Sound first("data\\music\\music1.ogg", 0, true);
+    ASSERT_TRUE(first.IsLoaded());
+    ASSERT_NE(MusicBytes, nullptr);
+    EXPECT_EQ(MusicBytesSize, one.size());
+    first.Play(false, 0, 10, true);
+    EXPECT_FALSE(Silent(platform::RenderAudioMs(100)));
+    Sound second("data\\music\\music2.ogg", 0, true);
+    ASSERT_TRUE(second.IsLoaded());
+    EXPECT_EQ(MusicBytesSize, two.size());
+    EXPECT_TRUE(std::equal(two.begin(), two.end(), MusicBytes.get()));
+    second.Play(false, 0, 10, true);
+    EXPECT_FALSE(Silent(platform::RenderAudioMs(100)));
+    ResetArchives();
 }
 
 }  // namespace
