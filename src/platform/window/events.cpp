@@ -83,6 +83,8 @@ void OnKey(const SDL_KeyboardEvent& key, bool down) {
 }
 
 void OnText(const char* utf8) {
+    // Alt with a key is a system key (a menu shortcut), never typed text.
+    if (AltHeld()) return;
     std::u16string units = Utf8ToUtf16(utf8);
     for (char16_t unit : units) {
         uint8_t byte = Utf16ToCodePage(MessageCodePage(), unit);

@@ -113,6 +113,16 @@ TEST_F(MessagesTest, AltF4IsASystemKeyThatCloses) {
     SetWindowProcedure(nullptr);
 }
 
+TEST_F(MessagesTest, TextWithAltHeldTypesNothing) {
+    Events("0 key down Left Alt\n0 text a\n0 key up Left Alt\n0 text b\n");
+    std::vector<Message> m = Drain();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0].code, kMsgSysKeyDown);
+    EXPECT_EQ(m[1].code, kMsgSysKeyUp);
+    EXPECT_EQ(m[2].code, kMsgChar);
+    EXPECT_EQ(m[2].wParam, uintptr_t{'b'});
+}
+
 TEST_F(MessagesTest, F10AloneIsASystemKey) {
     Events("0 key down F10\n");
     std::vector<Message> m = Drain();
