@@ -59,6 +59,8 @@ void WriteTexts(const gen::Output&) {
     std::string keyNames;
     for (const auto& [key, text] : kKeyNames) keyNames += std::string(key) + "=" + text + "\r\n";
     gen::AddUiniSection(kUnistring, "KeyName", keyNames);
+    // Names given to the first profile and to the empty highscore places.
+    gen::AddUiniSection(kUnistring, "PlayerName", Lines({{"Noname", "NOBODY"}, {"Anonymous", "PLAYER"}}));
 
     gen::AddUiniSection(kGamestring, "Hints",
                         Lines({{"Exit1", "THE EXIT IS OPEN"},

@@ -3,6 +3,7 @@
 
 #include "app/core/app_globals.h"
 #include "app/core/log.h"
+#include "engine/uini/uini.h"
 #include "frontend/gamedata/frontend_globals.h"
 #include "platform/os/file.h"
 #include "platform/os/ini.h"
@@ -10,7 +11,12 @@
 
 #include <algorithm>
 
-PlayerNameSource DefaultPlayerNames;
+// The default names are texts of the game's string table, like every displayed text.
+PlayerNameSource DefaultPlayerNames = [](std::string_view key) {
+    char16_t name[100] = {};
+    GetUnicodeProfileString("PlayerName", key, u"PLAY", name, 100, "data\\config\\unistring.uini");
+    return std::u16string(name);
+};
 
 namespace {
 

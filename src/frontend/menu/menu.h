@@ -13,12 +13,9 @@ public:
     // in play the world's track at each level start, then other random tracks as each one ends.
     void UpdateMusic(bool newTrack);
 
-    // An optional file (a help page) in the resource archives or on the disk.
+    // An optional file (a help page) in the resource archives or on the disk. The archive tables
+    // are compared with letter case, the disk through the case-blind path resolver.
     bool ResourceExists(std::string_view path) const;
-
-    // Whether an archive holds a stored name; set by the archive module, none until then.
-    using ArchiveNameTest = bool (*)(std::string_view name);
-    static ArchiveNameTest ArchiveHasName;
 
     GameData MenuGameData;
 };

@@ -2,6 +2,8 @@
 #include "app/core/app_globals.h"
 #include "frontend/gamedata/frontend_globals.h"
 #include "frontend/menu/menu.h"
+
+#include "engine/resources/archive.h"
 #include "frontend/menu/music_player.h"
 #include "platform/os/random.h"
 
@@ -10,7 +12,6 @@ MusicPlayerFactory MakeMusicPlayer;
 std::unique_ptr<MusicPlayer> Music;
 }  // namespace frontend
 
-Menu::ArchiveNameTest Menu::ArchiveHasName = nullptr;
 
 namespace {
 
@@ -63,8 +64,9 @@ void Menu::UpdateMusic(bool newTrack) {
 }
 
 bool Menu::ResourceExists(std::string_view path) const {
-    // The archive test compares names as the archive loaders do (without case), so a page that
-    // would load is found.
-    if (ArchiveHasName && ArchiveHasName(path)) return true;
+    for (const std::string& name : DataArchiveNames)
+        if (name == path) return true;
+    for (const std::string& name : CustomArchiveNames)
+        if (name == path) return true;
     return FileExistsOnDisk(path);
 }

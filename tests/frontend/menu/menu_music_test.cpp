@@ -1,5 +1,6 @@
 // The menu's music choice and its lookup of optional files.
 #include "frontend/menu/menu.h"
+#include "engine/resources/archive.h"
 
 #include "app/core/app_globals.h"
 #include "frontend/gamedata/frontend_globals.h"
@@ -171,23 +172,18 @@ TEST_F(MusicTest, TheSameSeedGivesTheSameMusic) {
     EXPECT_EQ(run(), run());
 }
 
-const char* gArchived = nullptr;
-bool ArchiveHolds(std::string_view name) {
-    return gArchived && name.size() == std::strlen(gArchived) &&
-           std::equal(name.begin(), name.end(), gArchived,
-                      [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-}
-
 TEST_F(MusicTest, OptionalFilesAreFoundInTheArchivesOrOnTheDisk) {
     testsupport::WriteText(game.path() / "data/menu/surfaces/helppage1.dds", "x");
     EXPECT_TRUE(menu.ResourceExists("data\\menu\\surfaces\\helppage1.dds"));
     EXPECT_TRUE(menu.ResourceExists("Data\\Menu\\Surfaces\\HelpPage1.dds"));
     EXPECT_FALSE(menu.ResourceExists("data\\menu\\surfaces\\helppage2.dds"));
-    Menu::ArchiveHasName = &ArchiveHolds;
-    gArchived = "DATA\\MENU\\SURFACES\\HELPPAGE2.DDS";
+    // The archive tables count only with the exact letter case.
+    DataArchiveNames[0] = "data\\menu\\surfaces\\helppage2.dds";
+    CustomArchiveNames[3] = "DATA\\MENU\\SURFACES\\HELPPAGE3.DDS";
     EXPECT_TRUE(menu.ResourceExists("data\\menu\\surfaces\\helppage2.dds"));
+    EXPECT_FALSE(menu.ResourceExists("Data\\Menu\\Surfaces\\HelpPage2.dds"));
+    EXPECT_TRUE(menu.ResourceExists("DATA\\MENU\\SURFACES\\HELPPAGE3.DDS"));
     EXPECT_FALSE(menu.ResourceExists("data\\menu\\surfaces\\helppage3.dds"));
-    Menu::ArchiveHasName = nullptr;
 }
 
 }  // namespace
