@@ -10,6 +10,8 @@ uint32_t MusicBytesSize = 0;
 std::vector<platform::AudioHandle> SampleHandles;
 std::vector<platform::AudioHandle> PlayingChannels;
 Sound* Music = nullptr;
+int MusicVolume = 50;
+int SoundVolume = 100;
 
 namespace {
 

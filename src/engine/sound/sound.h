@@ -1,6 +1,8 @@
 // The game's sound samples and its one music stream, with the music and sound volumes.
 #pragma once
 
+#include "engine/sound/volumes.h"
+
 #include "engine/resources/resource_base.h"
 #include "platform/audio/audio.h"
 
@@ -56,9 +58,6 @@ extern std::unique_ptr<uint8_t[]> MusicBytes;
 extern uint32_t MusicBytesSize;
 extern std::vector<platform::AudioHandle> SampleHandles;
 extern std::vector<platform::AudioHandle> PlayingChannels;
-// Percentages 0..100; stored with the front end's shared variables (the profile store keeps them).
-extern int MusicVolume;
-extern int SoundVolume;
 extern Sound* Music;
 
 // Creates the 49 samples of the game and the menu.

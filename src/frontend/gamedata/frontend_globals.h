@@ -9,9 +9,8 @@
 // folder followed by a file name. Set by GameData's constructor; the log lives here too.
 extern std::string DataFolder;
 
-// Music and sound volumes, 0 to 100, kept in the profile store.
-extern int MusicVolume;
-extern int SoundVolume;
+// MusicVolume and SoundVolume (the sound module's, 0 to 100) are kept in the profile store.
+#include "engine/sound/volumes.h"
 
 // The keyboard bindings of play, DirectInput key codes in this order: Left, Right, Up, Down,
 // DigLeft, DigRight, UseItem, AltLeft, AltRight, AltUp, AltDown, AltDigLeft, AltDigRight, AltUseItem.
