@@ -8,7 +8,6 @@
 #include "platform/os/random.h"
 
 namespace frontend {
-MusicPlayerFactory MakeMusicPlayer;
 std::unique_ptr<MusicPlayer> Music;
 }  // namespace frontend
 

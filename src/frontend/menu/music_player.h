@@ -18,7 +18,7 @@ public:
     virtual void ChangeMusic(const std::string& path, bool loop) = 0;
 };
 
-// Makes the music object for a file; set by the sound module (tests set a fake).
+// Makes the music object for a file: the sound module's music stream (tests set a fake).
 using MusicPlayerFactory = std::function<std::unique_ptr<MusicPlayer>(const std::string& path)>;
 extern MusicPlayerFactory MakeMusicPlayer;
 
