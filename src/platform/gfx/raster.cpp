@@ -25,9 +25,10 @@ constexpr float kMaxTexCoord = 65536.0f;
 int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
+// The texel under a coordinate in texels. Snapped to 1/256 first, so that the rounding of different
+// but equivalent ways to reach the same coordinate cannot pick different texels at a boundary.
 inline int WrapIndex(float t, int size) {
-    int i = int(std::floor(t));
-    i %= size;
+    int i = int((std::lrint(double(t) * 256.0) >> 8) % size);
     return i < 0 ? i + size : i;
 }
 
@@ -53,10 +54,11 @@ inline uint32_t Combine(uint32_t tex, uint32_t diffuse, uint32_t colorOp, uint32
 
 inline uint32_t Bilinear(const Surface& tex, float u, float v) {
     const int size = int(tex.Width());
-    const float tx = u * float(size) - 0.5f, ty = v * float(size) - 0.5f;
-    const float fx0 = std::floor(tx), fy0 = std::floor(ty);
-    const uint32_t fx = uint32_t((tx - fx0) * 256.0f), fy = uint32_t((ty - fy0) * 256.0f);
-    int x0 = int(fx0) % size, y0 = int(fy0) % size;
+    // Snapped to 1/256 texel first, so a coordinate a hair below a texel centre cannot pick up the
+    // whole neighbouring texel through the wrap.
+    const int64_t tx = std::llround((double(u) * size - 0.5) * 256.0), ty = std::llround((double(v) * size - 0.5) * 256.0);
+    const uint32_t fx = uint32_t(tx & 255), fy = uint32_t(ty & 255);
+    int x0 = int((tx >> 8) % size), y0 = int((ty >> 8) % size);
     if (x0 < 0) x0 += size;
     if (y0 < 0) y0 += size;
     const int x1 = x0 + 1 == size ? 0 : x0 + 1, y1 = y0 + 1 == size ? 0 : y0 + 1;
