@@ -76,9 +76,16 @@ bool WritePngImage(const std::filesystem::path& file, const Image& image) {
     return std::fclose(f) == 0 && ok;
 }
 
+namespace {
+std::filesystem::path GoldenDir() {
+    if (std::getenv("DF2_SOURCE_DIR")) return FixtureDir();
+    return std::filesystem::path(DF2_SOURCE_ROOT) / "tests" / "fixtures";
+}
+}  // namespace
+
 ::testing::AssertionResult MatchesGolden(const std::string& relativePath, const uint32_t* pixels, int width,
                                          int height, int tolerance) {
-    const std::filesystem::path file = FixtureDir() / relativePath;
+    const std::filesystem::path file = GoldenDir() / relativePath;
     Image actual{width, height, std::vector<uint32_t>(pixels, pixels + size_t(width) * height)};
     if (UpdateGoldens()) {
         if (!WritePngImage(file, actual)) return ::testing::AssertionFailure() << "cannot write " << file;
