@@ -1,0 +1,38 @@
+// The row loops every draw ends in, in a portable build and, where the processor has them, a build
+// for wider vector instructions chosen at run time. Both give the same pixels.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::gfx::kernels {
+
+struct RowKernels {
+    // dst = src over dst by the source alpha (alpha 0 leaves dst exactly as it was).
+    void (*blendSrcAlpha)(uint32_t* dst, const uint32_t* src, int n);
+    // The glow: dst = src * dst + dst * src alpha, saturated; alpha 0 texels are skipped when asked.
+    void (*blendGlow)(uint32_t* dst, const uint32_t* src, int n, bool skipTransparent);
+    // src = src * colour per channel.
+    void (*modulate)(uint32_t* src, int n, uint32_t colour);
+    // dst = src with its alpha made opaque.
+    void (*copyOpaque)(uint32_t* dst, const uint32_t* src, int n);
+    // out[i] = row[column[i]].
+    void (*gather)(uint32_t* out, const uint32_t* row, const int32_t* column, int n);
+    // Each pixel reduced to what a 5-6-5 buffer holds.
+    void (*quantise565)(uint32_t* dst, int n);
+};
+
+// The set in use: the vector one when the processor supports it and it is not switched off.
+const RowKernels& Active();
+const RowKernels& Portable();
+// Null when the processor lacks the instructions.
+const RowKernels* Vector();
+// Tests and benchmarks compare the two; switching on is refused without processor support.
+bool SetVectorEnabled(bool enabled);
+
+// Rounded x / 255 for x in 0..65535; exact.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+}  // namespace platform::gfx::kernels

@@ -1,0 +1,358 @@
+// Triangle set-up, spans, sampling, colour operations, alpha test and blending.
+#include "platform/gfx/raster.h"
+
+#include "platform/gfx/kernels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform::gfx::raster {
+
+namespace {
+
+using kernels::Div255;
+
+bool g_fastPaths = true;
+
+// Positions are snapped to 1/256 pixel; beyond this many pixels from the origin a triangle is
+// dropped rather than risk overflowing the edge arithmetic.
+constexpr int kSubBits = 8;
+constexpr int64_t kSub = 1 << kSubBits;
+constexpr float kMaxCoordinate = float(1 << 20);
+constexpr float kMaxTexCoord = 65536.0f;
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+// The texel under a coordinate in texels. Snapped to 1/256 first, so that the rounding of different
+// but equivalent ways to reach the same coordinate cannot pick different texels at a boundary.
+inline int WrapIndex(float t, int size) {
+    int i = int((std::lrint(double(t) * 256.0) >> 8) % size);
+    return i < 0 ? i + size : i;
+}
+
+inline uint32_t Channel(uint32_t c, int shift) { return (c >> shift) & 0xFF; }
+
+inline uint32_t ToByte(float f) {
+    const float r = f + 0.5f;
+    return r <= 0.0f ? 0u : r >= 255.0f ? 255u : uint32_t(r);
+}
+
+inline uint32_t Modulate(uint32_t a, uint32_t b) {
+    return (Div255(Channel(a, 24) * Channel(b, 24)) << 24) | (Div255(Channel(a, 16) * Channel(b, 16)) << 16) |
+           (Div255(Channel(a, 8) * Channel(b, 8)) << 8) | Div255(Channel(a, 0) * Channel(b, 0));
+}
+
+// One texture stage: colour and alpha each from the texture, the diffuse colour or their product.
+inline uint32_t Combine(uint32_t tex, uint32_t diffuse, uint32_t colorOp, uint32_t alphaOp) {
+    if (colorOp == kOpDisable) return diffuse;
+    const uint32_t product = Modulate(tex, diffuse);
+    auto pick = [&](uint32_t op) { return op == kOpModulate ? product : op == kOpSelectTexture ? tex : diffuse; };
+    return (pick(colorOp) & 0x00FFFFFFu) | (pick(alphaOp) & 0xFF000000u);
+}
+
+inline uint32_t Bilinear(const Surface& tex, float u, float v) {
+    const int size = int(tex.Width());
+    // Snapped to 1/256 texel first, so a coordinate a hair below a texel centre cannot pick up the
+    // whole neighbouring texel through the wrap.
+    const int64_t tx = std::llround((double(u) * size - 0.5) * 256.0), ty = std::llround((double(v) * size - 0.5) * 256.0);
+    const uint32_t fx = uint32_t(tx & 255), fy = uint32_t(ty & 255);
+    int x0 = int((tx >> 8) % size), y0 = int((ty >> 8) % size);
+    if (x0 < 0) x0 += size;
+    if (y0 < 0) y0 += size;
+    const int x1 = x0 + 1 == size ? 0 : x0 + 1, y1 = y0 + 1 == size ? 0 : y0 + 1;
+    const uint32_t* p = tex.Pixels();
+    const uint32_t c00 = p[y0 * size + x0], c10 = p[y0 * size + x1], c01 = p[y1 * size + x0], c11 = p[y1 * size + x1];
+    constexpr uint32_t M = 0x00FF00FFu;
+    auto lerp = [](uint32_t a, uint32_t b, uint32_t w) {
+        const uint32_t rb = (((a & M) * (256 - w) + (b & M) * w + 0x00800080u) >> 8) & M;
+        const uint32_t ag = ((((a >> 8) & M) * (256 - w) + ((b >> 8) & M) * w + 0x00800080u) >> 8) & M;
+        return rb | (ag << 8);
+    };
+    return lerp(lerp(c00, c10, fx), lerp(c01, c11, fx), fy);
+}
+
+bool PassesAlphaTest(uint32_t a, const PixelState& s) {
+    switch (s.alphaFunc) {
+        case kCmpNever: return false;
+        case kCmpLess: return a < s.alphaRef;
+        case kCmpEqual: return a == s.alphaRef;
+        case kCmpLessEqual: return a <= s.alphaRef;
+        case kCmpGreater: return a > s.alphaRef;
+        case kCmpNotEqual: return a != s.alphaRef;
+        case kCmpGreaterEqual: return a >= s.alphaRef;
+        default: return true;
+    }
+}
+
+uint32_t Factor(uint32_t factor, uint32_t s, uint32_t d, int shift) {
+    switch (factor) {
+        case kBlendZero: return 0;
+        case kBlendOne: return 255;
+        case kBlendSrcColor: return Channel(s, shift);
+        case kBlendInvSrcColor: return 255 - Channel(s, shift);
+        case kBlendSrcAlpha: return Channel(s, 24);
+        case kBlendInvSrcAlpha: return 255 - Channel(s, 24);
+        case kBlendDestAlpha: return 255;  // the target has no alpha of its own: it reads as opaque
+        case kBlendInvDestAlpha: return 0;
+        case kBlendDestColor: return Channel(d, shift);
+        case kBlendInvDestColor: return 255 - Channel(d, shift);
+        default: return 0;
+    }
+}
+
+// The blends the game does not use come through here, one pixel at a time.
+void WriteGeneric(uint32_t* dst, const uint32_t* src, int n, const PixelState& s) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t sp = src[i], dp = dst[i];
+        if (s.alphaTest && !PassesAlphaTest(sp >> 24, s)) continue;
+        if (!s.blend) {
+            dst[i] = sp | 0xFF000000u;
+            continue;
+        }
+        uint32_t out = 0xFF000000u;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const uint32_t c = std::min<uint32_t>(255, Div255(Channel(sp, shift) * Factor(s.srcBlend, sp, dp, shift)) +
+                                                           Div255(Channel(dp, shift) * Factor(s.destBlend, sp, dp, shift)));
+            out |= c << shift;
+        }
+        dst[i] = out;
+    }
+}
+
+bool TestIsZeroCut(const PixelState& s) { return s.alphaTest && s.alphaFunc == kCmpGreater && s.alphaRef == 0; }
+
+void WriteSpan(const Target& t, uint32_t* dst, const uint32_t* src, int n, const PixelState& s) {
+    const kernels::RowKernels& k = kernels::Active();
+    if (s.blend && s.srcBlend == kBlendSrcAlpha && s.destBlend == kBlendInvSrcAlpha &&
+        (!s.alphaTest || TestIsZeroCut(s))) {
+        // Alpha 0 already leaves the pixel untouched, so the usual test needs no work.
+        k.blendSrcAlpha(dst, src, n);
+    } else if (s.blend && s.srcBlend == kBlendDestColor && s.destBlend == kBlendSrcAlpha &&
+               (!s.alphaTest || TestIsZeroCut(s))) {
+        k.blendGlow(dst, src, n, s.alphaTest);
+    } else if (!s.blend && !s.alphaTest) {
+        k.copyOpaque(dst, src, n);
+    } else {
+        WriteGeneric(dst, src, n, s);
+    }
+    if (t.rgb565) k.quantise565(dst, n);
+}
+
+struct Plane {
+    float start, dx, dy;  // value at (x0, y0) and its steps
+};
+
+struct Setup {
+    float x0, y0;
+    bool flatColour;
+    uint32_t colour;
+    Plane a, r, g, b, u, v;
+    float At(const Plane& p, int px, int py) const { return p.start + p.dx * (float(px) - x0) + p.dy * (float(py) - y0); }
+};
+
+Plane MakePlane(double a0, double a1, double a2, const ScreenVertex& p0, const ScreenVertex& p1,
+                const ScreenVertex& p2, double det) {
+    const double dx = ((a1 - a0) * (double(p2.y) - p0.y) - (a2 - a0) * (double(p1.y) - p0.y)) / det;
+    const double dy = ((a2 - a0) * (double(p1.x) - p0.x) - (a1 - a0) * (double(p2.x) - p0.x)) / det;
+    return {float(a0), float(dx), float(dy)};
+}
+
+// Texels times diffuse for one span, into `out`.
+void ShadeSpan(uint32_t* out, int n, int px, int py, const Setup& su, const PixelState& s) {
+    const Surface* tex = s.texture;
+    if (tex) {
+        const int size = int(tex->Width());
+        float u = su.At(su.u, px, py), v = su.At(su.v, px, py);
+        const float du = su.u.dx, dv = su.v.dx;
+        const uint32_t* texels = tex->Pixels();
+        if (s.linear) {
+            for (int i = 0; i < n; ++i, u += du, v += dv) out[i] = Bilinear(*tex, u, v);
+        } else {
+            const float fs = float(size);
+            for (int i = 0; i < n; ++i, u += du, v += dv)
+                out[i] = texels[WrapIndex(v * fs, size) * size + WrapIndex(u * fs, size)];
+        }
+    }
+    if (su.flatColour) {
+        if (!tex) {
+            std::fill(out, out + n, su.colour);
+        } else if (s.colorOp == kOpModulate && s.alphaOp == kOpModulate) {
+            if (su.colour != 0xFFFFFFFFu) kernels::Active().modulate(out, n, su.colour);
+        } else {
+            for (int i = 0; i < n; ++i) out[i] = Combine(out[i], su.colour, s.colorOp, s.alphaOp);
+        }
+        return;
+    }
+    float a = su.At(su.a, px, py), r = su.At(su.r, px, py), g = su.At(su.g, px, py), b = su.At(su.b, px, py);
+    for (int i = 0; i < n; ++i) {
+        const uint32_t diffuse = (ToByte(a) << 24) | (ToByte(r) << 16) | (ToByte(g) << 8) | ToByte(b);
+        out[i] = tex ? Combine(out[i], diffuse, s.colorOp, s.alphaOp) : diffuse;
+        a += su.a.dx, r += su.r.dx, g += su.g.dx, b += su.b.dx;
+    }
+}
+
+bool Finite(const ScreenVertex& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) < kMaxCoordinate &&
+           std::fabs(v.y) < kMaxCoordinate;
+}
+
+ScreenVertex Sanitised(ScreenVertex v) {
+    auto fix = [](float t) { return std::isfinite(t) ? std::clamp(t, -kMaxTexCoord, kMaxTexCoord) : 0.0f; };
+    v.u = fix(v.u);
+    v.v = fix(v.v);
+    return v;
+}
+
+thread_local std::vector<uint32_t> t_span;
+thread_local std::vector<int32_t> t_columns;
+
+uint32_t* SpanBuffer(int n) {
+    if (int(t_span.size()) < n) t_span.resize(size_t(n));
+    return t_span.data();
+}
+
+// An axis-aligned quad of one colour whose texture coordinates follow its axes: every row samples the
+// same columns, so they are worked out once.
+bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v) {
+    if (!(v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x)) return false;
+    if (!(v[0].diffuse == v[1].diffuse && v[0].diffuse == v[2].diffuse && v[0].diffuse == v[3].diffuse)) return false;
+    if (!(v[0].u == v[3].u && v[1].u == v[2].u && v[0].v == v[1].v && v[2].v == v[3].v)) return false;
+    if (v[0].x == v[1].x || v[0].y == v[3].y) return true;  // nothing to cover
+    const int64_t xa = std::llround(double(v[0].x) * kSub), xb = std::llround(double(v[1].x) * kSub);
+    const int64_t ya = std::llround(double(v[0].y) * kSub), yb = std::llround(double(v[3].y) * kSub);
+    const int x0 = int(std::max<int64_t>(0, CeilDiv(std::min(xa, xb), kSub)));
+    const int x1 = int(std::min<int64_t>(t.width, CeilDiv(std::max(xa, xb), kSub)));  // exclusive
+    const int y0 = int(std::max<int64_t>(0, CeilDiv(std::min(ya, yb), kSub)));
+    const int y1 = int(std::min<int64_t>(t.height, CeilDiv(std::max(ya, yb), kSub)));
+    if (x0 >= x1 || y0 >= y1) return true;
+    const int n = x1 - x0;
+
+    Setup su{};
+    su.x0 = v[0].x;
+    su.y0 = v[0].y;
+    su.flatColour = true;
+    su.colour = v[0].diffuse;
+    su.u = {v[0].u, (v[1].u - v[0].u) / (v[1].x - v[0].x), 0.0f};
+    su.v = {v[0].v, 0.0f, (v[3].v - v[0].v) / (v[3].y - v[0].y)};
+
+    uint32_t* span = SpanBuffer(n);
+    const kernels::RowKernels& k = kernels::Active();
+    if (s.texture && !s.linear) {
+        const int size = int(s.texture->Width());
+        if (int(t_columns.size()) < n) t_columns.resize(size_t(n));
+        for (int i = 0; i < n; ++i) t_columns[size_t(i)] = WrapIndex(su.At(su.u, x0 + i, y0) * float(size), size);
+        for (int y = y0; y < y1; ++y) {
+            const int row = WrapIndex(su.At(su.v, x0, y) * float(size), size);
+            k.gather(span, s.texture->Pixels() + size_t(row) * size, t_columns.data(), n);
+            if (s.colorOp == kOpModulate && s.alphaOp == kOpModulate) {
+                if (su.colour != 0xFFFFFFFFu) k.modulate(span, n, su.colour);
+            } else {
+                for (int i = 0; i < n; ++i) span[i] = Combine(span[i], su.colour, s.colorOp, s.alphaOp);
+            }
+            WriteSpan(t, t.pixels + size_t(y) * t.width + x0, span, n, s);
+        }
+        return true;
+    }
+    if (!s.texture) std::fill(span, span + n, su.colour);
+    for (int y = y0; y < y1; ++y) {
+        if (s.texture) ShadeSpan(span, n, x0, y, su, s);
+        WriteSpan(t, t.pixels + size_t(y) * t.width + x0, span, n, s);
+    }
+    return true;
+}
+
+}  // namespace
+
+void SetFastPathsEnabled(bool enabled) { g_fastPaths = enabled; }
+
+void Clear(const Target& t, uint32_t colour) {
+    colour |= 0xFF000000u;
+    if (t.rgb565) colour = QuantisePixel(colour, Format::R5G6B5);
+    std::fill(t.pixels, t.pixels + size_t(t.width) * t.height, colour);
+}
+
+void DrawTriangle(const Target& t, const PixelState& s, const ScreenVertex& a0, const ScreenVertex& b0,
+                  const ScreenVertex& c0) {
+    if (!Finite(a0) || !Finite(b0) || !Finite(c0)) return;
+    const ScreenVertex p0 = Sanitised(a0), p1 = Sanitised(b0), p2 = Sanitised(c0);
+    struct Fixed {
+        int64_t x, y;
+    };
+    Fixed q[3] = {{std::llround(double(p0.x) * kSub), std::llround(double(p0.y) * kSub)},
+                  {std::llround(double(p1.x) * kSub), std::llround(double(p1.y) * kSub)},
+                  {std::llround(double(p2.x) * kSub), std::llround(double(p2.y) * kSub)}};
+    auto edge = [](const Fixed& a, const Fixed& b, const Fixed& p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    const int64_t area = edge(q[0], q[1], q[2]);
+    if (area == 0) return;
+    if (area < 0) std::swap(q[1], q[2]);  // culling is off: both windings fill
+
+    const double det = (double(p1.x) - p0.x) * (double(p2.y) - p0.y) - (double(p2.x) - p0.x) * (double(p1.y) - p0.y);
+    if (det == 0.0) return;
+    Setup su{};
+    su.x0 = p0.x;
+    su.y0 = p0.y;
+    su.flatColour = p0.diffuse == p1.diffuse && p0.diffuse == p2.diffuse;
+    su.colour = p0.diffuse;
+    if (!su.flatColour) {
+        auto plane = [&](int shift) {
+            return MakePlane(Channel(p0.diffuse, shift), Channel(p1.diffuse, shift), Channel(p2.diffuse, shift), p0, p1,
+                             p2, det);
+        };
+        su.a = plane(24), su.r = plane(16), su.g = plane(8), su.b = plane(0);
+    }
+    if (s.texture) {
+        su.u = MakePlane(p0.u, p1.u, p2.u, p0, p1, p2, det);
+        su.v = MakePlane(p0.v, p1.v, p2.v, p0, p1, p2, det);
+    }
+
+    struct Edge {
+        int64_t ax, ay, dEdx, dEdy, bias;
+    };
+    Edge e[3];
+    for (int i = 0; i < 3; ++i) {
+        const Fixed& a = q[i];
+        const Fixed& b = q[(i + 1) % 3];
+        const int64_t dEdx = -(b.y - a.y), dEdy = b.x - a.x;
+        // Left edges and flat top edges own the pixel centres that lie exactly on them.
+        const bool topLeft = dEdx > 0 || (dEdx == 0 && dEdy > 0);
+        e[i] = {a.x, a.y, dEdx, dEdy, topLeft ? 0 : -1};
+    }
+    const int64_t ymin = std::min({q[0].y, q[1].y, q[2].y}), ymax = std::max({q[0].y, q[1].y, q[2].y});
+    const int row0 = int(std::max<int64_t>(0, CeilDiv(ymin, kSub)));
+    const int row1 = int(std::min<int64_t>(t.height - 1, FloorDiv(ymax, kSub)));
+    uint32_t* span = SpanBuffer(t.width);
+    for (int py = row0; py <= row1; ++py) {
+        int64_t lo = 0, hi = t.width - 1;
+        const int64_t Y = int64_t(py) * kSub;
+        for (const Edge& ed : e) {
+            // Inside when c + k * px >= 0.
+            const int64_t c = ed.dEdy * (Y - ed.ay) - ed.dEdx * ed.ax + ed.bias;
+            const int64_t k = ed.dEdx * kSub;
+            if (k > 0)
+                lo = std::max(lo, CeilDiv(-c, k));
+            else if (k < 0)
+                hi = std::min(hi, FloorDiv(c, -k));
+            else if (c < 0)
+                hi = -1;
+        }
+        if (lo > hi) continue;
+        const int n = int(hi - lo + 1);
+        ShadeSpan(span, n, int(lo), py, su, s);
+        WriteSpan(t, t.pixels + size_t(py) * t.width + lo, span, n, s);
+    }
+}
+
+void DrawQuad(const Target& t, const PixelState& s, const ScreenVertex v[4]) {
+    if (g_fastPaths && Finite(v[0]) && Finite(v[1]) && Finite(v[2]) && Finite(v[3])) {
+        ScreenVertex w[4] = {Sanitised(v[0]), Sanitised(v[1]), Sanitised(v[2]), Sanitised(v[3])};
+        if (DrawAxisAligned(t, s, w)) return;
+    }
+    DrawTriangle(t, s, v[0], v[1], v[2]);
+    DrawTriangle(t, s, v[0], v[2], v[3]);
+}
+
+}  // namespace platform::gfx::raster

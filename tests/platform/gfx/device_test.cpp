@@ -1,0 +1,171 @@
+// The device's life: creation, loss and reset, states, textures, surfaces and copies, modes, matrices.
+#include "gfx_test_util.h"
+
+#include "platform/gfx/graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace gfxtest;
+
+namespace {
+
+TEST(Device, FullScreenCreationNeedsAKnownBackBufferFormat) {
+    Graphics g;
+    struct Case {
+        Format format;
+        bool windowed;
+        bool created;
+    };
+    for (const Case& c : {Case{Format::X8R8G8B8, false, true}, Case{Format::R5G6B5, false, true},
+                          Case{Format::Unknown, false, false}, Case{Format::A8R8G8B8, false, false},
+                          Case{Format::X8R8G8B8, true, true}}) {
+        PresentParameters p;
+        p.windowed = c.windowed;
+        p.backBufferWidth = c.windowed ? 0 : 800;
+        p.backBufferHeight = c.windowed ? 0 : 600;
+        p.backBufferFormat = c.format;
+        Device* d = nullptr;
+        EXPECT_EQ(platform::Succeeded(g.CreateDevice(0, p, &d)), c.created) << int(c.format);
+        EXPECT_EQ(d != nullptr, c.created);
+        if (d) {
+            EXPECT_EQ(d->Width(), 800);
+            EXPECT_EQ(d->Height(), 600);
+            d->Release();
+        }
+    }
+}
+
+TEST(Device, LossSkipsWorkUntilResetAndResourcesSurvive) {
+    Device* d = MakeDevice();
+    Texture* t = MakeTexture(4, [](int x, int y) { return 0xFF000000u | uint32_t(x + 4 * y); });
+    d->SetRenderState(RenderState::AlphaBlendEnable, 1);
+    d->SimulateLoss();
+    EXPECT_EQ(d->TestCooperativeLevel(), CooperativeLevel::Lost);
+    EXPECT_TRUE(platform::Failed(d->Reset(d->Parameters())));  // not while still lost
+    EXPECT_TRUE(platform::Failed(d->Present()));
+    d->SimulateRestore();
+    EXPECT_EQ(d->TestCooperativeLevel(), CooperativeLevel::NotReset);
+    EXPECT_TRUE(platform::Succeeded(d->Reset(d->Parameters())));
+    EXPECT_EQ(d->TestCooperativeLevel(), CooperativeLevel::Ok);
+    // States start again from their defaults; the texture keeps its texels.
+    EXPECT_EQ(d->GetRenderState(RenderState::AlphaBlendEnable), 0u);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(t->Level()->Pixels()[i], 0xFF000000u | uint32_t(i));
+    t->Release();
+    d->Release();
+}
+
+TEST(Device, StatesHoldUntilChanged) {
+    Device* d = MakeDevice();
+    d->SetTextureStageState(0, TextureStageState::MinFilter, kFilterLinear);
+    d->Clear(0xFF000000u);
+    d->Present();
+    EXPECT_EQ(d->GetTextureStageState(0, TextureStageState::MinFilter), uint32_t(kFilterLinear));
+    EXPECT_EQ(d->GetRenderState(RenderState::AlphaFunc), uint32_t(kCmpGreater));
+    EXPECT_TRUE(platform::Failed(d->SetTextureStageState(1, TextureStageState::MinFilter, kFilterLinear)));
+    d->Release();
+}
+
+TEST(Device, TexturesAreSquareWithOneLevelInTheTwoFormats) {
+    Device* d = MakeDevice();
+    Texture* t = nullptr;
+    EXPECT_TRUE(platform::Succeeded(d->CreateTexture(64, 1, Format::A8R8G8B8, &t)));
+    SurfaceDesc desc;
+    ASSERT_TRUE(platform::Succeeded(t->GetLevelDesc(0, &desc)));
+    EXPECT_EQ(desc.width, 64u);
+    EXPECT_EQ(desc.height, 64u);
+    EXPECT_EQ(desc.format, Format::A8R8G8B8);
+    EXPECT_TRUE(platform::Failed(t->GetLevelDesc(1, &desc)));
+    EXPECT_EQ(t->GetSurfaceLevel(1), nullptr);
+    t->Release();
+    EXPECT_TRUE(platform::Failed(d->CreateTexture(0, 1, Format::A8R8G8B8, &t)));
+    EXPECT_TRUE(platform::Failed(d->CreateTexture(16, 2, Format::A8R8G8B8, &t)));
+    EXPECT_TRUE(platform::Failed(d->CreateTexture(16, 1, Format::R5G6B5, &t)));
+    EXPECT_EQ(t, nullptr);
+    d->Release();
+}
+
+TEST(Device, FourBitTexturesAreQuantisedWhenTheLockEnds) {
+    Texture* t = MakeTexture(2, [](int, int) { return 0x8F1E2D3Cu; }, Format::A4R4G4B4);
+    EXPECT_EQ(t->Level()->Pixel(0, 0), 0x88112233u);
+    t->Release();
+    // The utility kit's creation picks 4-4-4-4 under a 16-bit back buffer.
+    Device* d16 = MakeDevice(Format::R5G6B5);
+    Texture* t16 = CreateTextureFor(d16, 8, Format::A8R8G8B8);
+    ASSERT_NE(t16, nullptr);
+    EXPECT_EQ(t16->GetFormat(), Format::A4R4G4B4);
+    t16->Release();
+    d16->Release();
+    EXPECT_EQ(CreateTextureFor(nullptr, 8, Format::A8R8G8B8), nullptr);
+}
+
+TEST(Surfaces, CopyRectsIsBoundsChecked) {
+    Device* d = MakeDevice();
+    Surface* src = nullptr;
+    ASSERT_TRUE(platform::Succeeded(d->CreateImageSurface(4, 3, Format::A8R8G8B8, &src)));
+    for (int i = 0; i < 12; ++i) src->Pixels()[i] = 0xFF000000u | uint32_t(i + 1);
+    Texture* t = nullptr;
+    d->CreateTexture(8, 1, Format::A8R8G8B8, &t);
+    Surface* level = t->GetSurfaceLevel(0);
+    struct Case {
+        Rect rect;
+        Point point;
+        bool ok;
+    };
+    for (const Case& c : {Case{{0, 0, 4, 3}, {0, 0}, true}, Case{{1, 1, 3, 3}, {6, 6}, true},
+                          Case{{0, 0, 5, 3}, {0, 0}, false}, Case{{-1, 0, 2, 2}, {0, 0}, false},
+                          Case{{0, 0, 4, 3}, {5, 0}, false}, Case{{2, 2, 2, 3}, {0, 0}, false},
+                          Case{{0, 0, 2, 2}, {-1, 0}, false}}) {
+        EXPECT_EQ(platform::Succeeded(CopyRects(*src, &c.rect, 1, *level, &c.point)), c.ok)
+            << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom;
+    }
+    EXPECT_EQ(level->Pixel(3, 2), 0xFF00000Cu);
+    EXPECT_EQ(level->Pixel(6, 6), 0xFF000006u);
+    EXPECT_EQ(level->Pixel(7, 7), 0xFF00000Bu);
+    EXPECT_EQ(level->Pixel(4, 0), 0u);
+    src->Release();
+    t->Release();
+    d->Release();
+}
+
+TEST(Graphics, ModesCapsAndInjectedFaults) {
+    platform::gfx::testing::SetModeList({{640, 480, 60, Format::X8R8G8B8}, {800, 600, 60, Format::R5G6B5}});
+    Graphics* g = CreateGraphics(kSdkVersion);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetAdapterModeCount(0), 2u);
+    DisplayMode m;
+    ASSERT_TRUE(platform::Succeeded(g->EnumAdapterModes(0, 1, &m)));
+    EXPECT_EQ(m.width, 800u);
+    EXPECT_EQ(m.format, Format::R5G6B5);
+    EXPECT_TRUE(platform::Failed(g->EnumAdapterModes(0, 2, &m)));
+    ASSERT_TRUE(platform::Succeeded(g->GetAdapterDisplayMode(0, &m)));
+    EXPECT_EQ(m.format, Format::X8R8G8B8);
+    Caps caps;
+    ASSERT_TRUE(platform::Succeeded(g->GetDeviceCaps(0, &caps)));
+    EXPECT_GE(caps.maxTextureWidth, 1024u);
+    platform::gfx::testing::InjectedFaults().displayModeFails = true;
+    EXPECT_TRUE(platform::Failed(g->GetAdapterDisplayMode(0, &m)));
+    platform::gfx::testing::InjectedFaults() = {};
+    platform::gfx::testing::SetModeList({});
+    EXPECT_GT(g->GetAdapterModeCount(0), 0u);
+    g->Release();
+    EXPECT_EQ(CreateGraphics(119), nullptr);
+}
+
+TEST(Matrices, HelpersFollowRowVectorConventions) {
+    const Matrix ortho = MatrixOrthoLH(800, 600, 0, 1);
+    Vector3 p = TransformCoord({400, -300, 1}, ortho);
+    EXPECT_FLOAT_EQ(p.x, 1.0f);
+    EXPECT_FLOAT_EQ(p.y, -1.0f);
+    EXPECT_FLOAT_EQ(p.z, 1.0f);
+    p = TransformCoord({1, 0, 0}, MatrixRotationZ(float(M_PI / 2)));
+    EXPECT_NEAR(p.x, 0.0f, 1e-6);
+    EXPECT_NEAR(p.y, 1.0f, 1e-6);
+    // Scale, then move: the translation is not scaled.
+    p = TransformCoord({1, 1, 0}, MatrixMultiply(MatrixScaling(2, 3, 1), MatrixTranslation(10, 20, 0)));
+    EXPECT_FLOAT_EQ(p.x, 12.0f);
+    EXPECT_FLOAT_EQ(p.y, 23.0f);
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// Pixel rules of the device: coverage, sampling, colour operations, alpha test, blends, 16-bit mode.
+#include "gfx_test_util.h"
+
+#include "platform/gfx/kernels.h"
+#include "platform/gfx/raster.h"
+#include "platform/os/random.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace gfxtest;
+
+namespace {
+
+class RasterTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { raster::SetFastPathsEnabled(GetParam()); }
+    void TearDown() override {
+        raster::SetFastPathsEnabled(true);
+        if (device) device->Release();
+    }
+    int CountNonBlack() const {
+        int n = 0;
+        for (int i = 0; i < 800 * 600; ++i) n += device->BackBuffer()[i] != 0xFF000000u;
+        return n;
+    }
+    Device* device = MakeDevice();
+};
+
+TEST_P(RasterTest, QuadCoversPixelCentresInsideWithTopLeftRule) {
+    DrawRect(device, nullptr, 9.5f, 9.5f, 12.5f, 11.5f, 0xFFFFFFFFu);
+    for (int y = 8; y < 14; ++y)
+        for (int x = 8; x < 15; ++x) {
+            const bool inside = x >= 10 && x <= 12 && y >= 10 && y <= 11;
+            EXPECT_EQ(device->BackBufferPixel(x, y), inside ? 0xFFFFFFFFu : 0xFF000000u) << x << "," << y;
+        }
+    // Edges through pixel centres: the left and top ones own them, the right and bottom ones do not.
+    device->Clear(0xFF000000u);
+    DrawRect(device, nullptr, 20.0f, 20.0f, 22.0f, 21.0f, 0xFFFFFFFFu);
+    EXPECT_EQ(CountNonBlack(), 2);
+    EXPECT_EQ(device->BackBufferPixel(20, 20), 0xFFFFFFFFu);
+    EXPECT_EQ(device->BackBufferPixel(21, 20), 0xFFFFFFFFu);
+}
+
+TEST_P(RasterTest, SharedEdgesAreDrawnExactlyOnce) {
+    // Additive blending shows any pixel drawn twice (0x80) or left out (0).
+    device->SetRenderState(RenderState::SrcBlend, kBlendOne);
+    device->SetRenderState(RenderState::DestBlend, kBlendOne);
+    const uint32_t c = 0xFF404040u;
+    const Corner rotated[4] = {{100.3f, 50.1f, c, 0, 0}, {140.7f, 70.2f, c, 0, 0}, {120.2f, 110.9f, c, 0, 0},
+                               {80.6f, 90.4f, c, 0, 0}};
+    DrawCorners(device, nullptr, rotated);
+    DrawRect(device, nullptr, 200.5f, 10.5f, 220.5f, 30.5f, c);
+    DrawRect(device, nullptr, 220.5f, 10.5f, 240.5f, 30.5f, c);
+    DrawRect(device, nullptr, 200.5f, 30.5f, 240.5f, 40.5f, c);
+    for (int i = 0; i < 800 * 600; ++i) {
+        const uint32_t p = device->BackBuffer()[i];
+        ASSERT_TRUE(p == 0xFF000000u || p == 0xFF404040u) << std::hex << p << " at " << std::dec << i;
+    }
+    for (int y = 11; y < 41; ++y)
+        for (int x = 201; x < 241; ++x) ASSERT_EQ(device->BackBufferPixel(x, y), 0xFF404040u) << x << "," << y;
+}
+
+TEST_P(RasterTest, OneToOneQuadCopiesTexelsExactly) {
+    Texture* t = MakeTexture(8, [](int x, int y) { return 0xFF000000u | uint32_t(x * 30) << 16 | uint32_t(y * 30); });
+    // Corners half a pixel before whole coordinates: the quad names pixels 50..57, 60..63.
+    DrawRect(device, t, 49.5f, 59.5f, 57.5f, 63.5f, 0xFFFFFFFFu, 0, 0, 1, 0.5f);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(device->BackBufferPixel(50 + x, 60 + y), t->Level()->Pixel(x, y));
+    EXPECT_EQ(CountNonBlack(), 8 * 4 - 1);  // texel (0, 0) is black
+    t->Release();
+}
+
+TEST_P(RasterTest, MagnifiedPointSamplingRepeatsTexelsAndWraps) {
+    Texture* t = MakeTexture(2, [](int x, int y) { return (x + y) % 2 ? 0xFFFFFFFFu : 0xFF0000FFu; });
+    // Two texels over 4 pixels, then the coordinates run on to 2.0: the texture repeats.
+    DrawRect(device, t, -0.5f, -0.5f, 7.5f, 1.5f, 0xFFFFFFFFu, 0, 0, 2.0f, 0.5f);
+    const uint32_t expect[8] = {0xFF0000FFu, 0xFF0000FFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                                0xFF0000FFu, 0xFF0000FFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(device->BackBufferPixel(x, 0), expect[x]) << x;
+    t->Release();
+}
+
+TEST_P(RasterTest, BilinearIsExactAtTexelCentresAndBlendsBetween) {
+    Texture* t = MakeTexture(4, [](int x, int) { return x % 2 ? 0xFFFFFFFFu : 0xFF000000u; });
+    device->SetTextureStageState(0, TextureStageState::MinFilter, kFilterLinear);
+    device->SetTextureStageState(0, TextureStageState::MagFilter, kFilterLinear);
+    DrawRect(device, t, 9.5f, 9.5f, 13.5f, 10.5f, 0xFFFFFFFFu, 0, 0, 1, 0.25f);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(device->BackBufferPixel(10 + x, 10), t->Level()->Pixel(x, 0));
+    // Magnified twice: pixel centres fall a quarter of a texel from the texel centres.
+    DrawRect(device, t, 19.5f, 19.5f, 27.5f, 20.5f, 0xFFFFFFFFu, 0, 0, 1, 0.25f);
+    // x = 20: texel coordinate 0.25 - 0.5 = -0.25, wrapping to the white texel 3 at 1/4 weight.
+    EXPECT_EQ(device->BackBufferPixel(20, 20), 0xFF404040u);
+    EXPECT_EQ(device->BackBufferPixel(21, 20), 0xFF404040u);  // 0.25 of the way from texel 0 to 1
+    EXPECT_EQ(device->BackBufferPixel(22, 20), 0xFFBFBFBFu);  // 0.75 of the way from texel 0 to 1
+    EXPECT_EQ(device->BackBufferPixel(23, 20), 0xFFBFBFBFu);
+    t->Release();
+}
+
+TEST_P(RasterTest, TextureTimesDiffuseAndNullTextureGivesDiffuse) {
+    Texture* t = MakeTexture(2, [](int, int) { return 0xFF808080u; });
+    DrawRect(device, t, 0.5f, 0.5f, 2.5f, 2.5f, 0xFFFF8000u);
+    EXPECT_EQ(device->BackBufferPixel(1, 1), 0xFF804000u);
+    DrawRect(device, nullptr, 10.5f, 0.5f, 12.5f, 2.5f, 0xFF123456u);
+    EXPECT_EQ(device->BackBufferPixel(11, 1), 0xFF123456u);
+    t->Release();
+}
+
+TEST_P(RasterTest, SourceAlphaBlend) {
+    device->Clear(0xFF204060u);
+    DrawRect(device, nullptr, 0.5f, 0.5f, 1.5f, 1.5f, 0x80FF0000u);
+    // (255 * 128 + 0x20 * 127) / 255 = 143.9; 0x40 * 127 / 255 = 31.9; 0x60 * 127 / 255 = 47.8
+    EXPECT_EQ(device->BackBufferPixel(1, 1), 0xFF902030u);
+}
+
+TEST_P(RasterTest, GlowBlendAddsTheDestinationScaledBySourceColourAndAlpha) {
+    device->Clear(0xFF806040u);
+    device->SetRenderState(RenderState::SrcBlend, kBlendDestColor);
+    device->SetRenderState(RenderState::DestBlend, kBlendSrcAlpha);
+    Texture* t = MakeTexture(2, [](int x, int) { return x == 0 ? 0x80FFFFFFu : 0x00FFFFFFu; });
+    DrawRect(device, t, 0.5f, 0.5f, 2.5f, 1.5f, 0xFFFFFFFFu, 0, 0, 1, 0.5f);
+    // dst * src + dst * 128 / 255: 0x80 -> 128 + 64 = 192; 0x60 -> 96 + 48; 0x40 -> 64 + 32.
+    EXPECT_EQ(device->BackBufferPixel(1, 1), 0xFFC09060u);
+    // Alpha 0 fails the test, or it would have doubled the pixel.
+    EXPECT_EQ(device->BackBufferPixel(2, 1), 0xFF806040u);
+    device->SetRenderState(RenderState::AlphaTestEnable, 0);
+    DrawRect(device, t, 0.5f, 0.5f, 2.5f, 1.5f, 0xFFFFFFFFu, 0, 0, 1, 0.5f);
+    EXPECT_EQ(device->BackBufferPixel(2, 1), 0xFF806040u);  // 0x806040 * 1 + 0x806040 * 0
+    t->Release();
+}
+
+TEST_P(RasterTest, AlphaTestDropsTransparentTexelsWithoutBlending) {
+    device->SetRenderState(RenderState::AlphaBlendEnable, 0);
+    Texture* t = MakeTexture(2, [](int x, int) { return x == 0 ? 0x00FF0000u : 0x01FF0000u; });
+    DrawRect(device, t, 0.5f, 0.5f, 2.5f, 1.5f, 0xFFFFFFFFu, 0, 0, 1, 0.5f);
+    EXPECT_EQ(device->BackBufferPixel(1, 1), 0xFF000000u);
+    EXPECT_EQ(device->BackBufferPixel(2, 1), 0xFFFF0000u);
+    t->Release();
+}
+
+TEST_P(RasterTest, CornerColoursInterpolateAcrossTheQuad) {
+    const Corner c[4] = {{-0.5f, -0.5f, 0xFFFF0000u, 0, 0}, {3.5f, -0.5f, 0xFF0000FFu, 0, 0},
+                         {3.5f, 0.5f, 0xFF0000FFu, 0, 0}, {-0.5f, 0.5f, 0xFFFF0000u, 0, 0}};
+    DrawCorners(device, nullptr, c);
+    EXPECT_EQ(device->BackBufferPixel(0, 0), 0xFFDF0020u);  // 1/8 of the way: 223.1 and 31.9
+    EXPECT_EQ(device->BackBufferPixel(1, 0), 0xFF9F0060u);  // 3/8
+    EXPECT_EQ(device->BackBufferPixel(2, 0), 0xFF60009Fu);
+}
+
+TEST_P(RasterTest, SixteenBitModeQuantisesTheBackBuffer) {
+    Device* d16 = MakeDevice(Format::R5G6B5);
+    d16->Clear(0xFF123456u);
+    EXPECT_EQ(d16->BackBufferPixel(0, 0), 0xFF103452u);
+    DrawRect(d16, nullptr, 0.5f, 0.5f, 1.5f, 1.5f, 0x80FFFFFFu);
+    const uint32_t p = d16->BackBufferPixel(1, 1);
+    EXPECT_EQ(p, QuantisePixel(p, Format::R5G6B5));
+    EXPECT_EQ(p, 0xFF8C9AADu);  // the blend of 0x103455 and white, reduced to 5-6-5
+    d16->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(FastAndTrianglePaths, RasterTest, ::testing::Bool());
+
+TEST(RasterPaths, FastPathMatchesTrianglePath) {
+    Texture* t = MakeTexture(32, [](int x, int y) { return uint32_t(x * 8) << 24 | uint32_t(x * 7 + y * 3) << 16 | uint32_t(y * 8) << 8 | 0x40; });
+    platform::SRand(7);
+    std::vector<uint32_t> frames[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        raster::SetFastPathsEnabled(pass == 0);
+        platform::SRand(7);
+        Device* d = MakeDevice();
+        for (int i = 0; i < 200; ++i) {
+            const float x = float(platform::Rand() % 800) - 0.5f, y = float(platform::Rand() % 600) - 0.5f;
+            const float w = float(platform::Rand() % 40 + 1), h = float(platform::Rand() % 40 + 1);
+            const bool mirror = platform::Rand() % 2;
+            const uint32_t colour = platform::Rand() % 2 ? 0xFFFFFFFFu : 0xC0FF8040u;
+            const float u1 = float(platform::Rand() % 32 + 1) / 32.0f;
+            if (mirror)
+                DrawRect(d, t, x + w, y, x, y + h, colour, 0, 0, u1, 0.5f);
+            else
+                DrawRect(d, t, x, y, x + w, y + h, colour, 0, 0, u1, 0.5f);
+        }
+        frames[pass].assign(d->BackBuffer(), d->BackBuffer() + 800 * 600);
+        d->Release();
+    }
+    raster::SetFastPathsEnabled(true);
+    int differing = 0;
+    for (size_t i = 0; i < frames[0].size(); ++i)
+        if (frames[0][i] != frames[1][i] && differing++ < 5)
+            ADD_FAILURE() << "at " << i % 800 << "," << i / 800 << std::hex << ": " << frames[0][i] << " against "
+                          << frames[1][i];
+    EXPECT_EQ(differing, 0);
+    t->Release();
+}
+
+TEST(RasterKernels, VectorAndPortableRowsAgree) {
+    const kernels::RowKernels* vec = kernels::Vector();
+    if (!vec) GTEST_SKIP() << "no vector instructions on this processor";
+    const kernels::RowKernels& port = kernels::Portable();
+    platform::SRand(3);
+    std::vector<uint32_t> src(1000), dstA(1000), dstB(1000);
+    for (int round = 0; round < 20; ++round) {
+        for (size_t i = 0; i < src.size(); ++i) {
+            src[i] = uint32_t(platform::Rand()) << 17 ^ uint32_t(platform::Rand()) << 2 ^ uint32_t(platform::Rand() % 4);
+            if (i % 7 == 0) src[i] &= 0x00FFFFFFu;
+            dstA[i] = dstB[i] = 0xFF000000u | (uint32_t(platform::Rand()) << 9 ^ uint32_t(platform::Rand()));
+        }
+        const int n = 997 - round;
+        vec->blendSrcAlpha(dstA.data(), src.data(), n);
+        port.blendSrcAlpha(dstB.data(), src.data(), n);
+        ASSERT_EQ(dstA, dstB);
+        vec->blendGlow(dstA.data(), src.data(), n, true);
+        port.blendGlow(dstB.data(), src.data(), n, true);
+        ASSERT_EQ(dstA, dstB);
+        vec->quantise565(dstA.data(), n);
+        port.quantise565(dstB.data(), n);
+        ASSERT_EQ(dstA, dstB);
+        std::vector<uint32_t> ma = src, mb = src;
+        vec->modulate(ma.data(), n, 0x80C04020u);
+        port.modulate(mb.data(), n, 0x80C04020u);
+        ASSERT_EQ(ma, mb);
+    }
+}
+
+TEST(RasterKernels, PortableRowsMatchTheFormulas) {
+    // Exercised directly, so the portable build stays right on machines that never select it.
+    const kernels::RowKernels& k = kernels::Portable();
+    for (uint32_t a : {0u, 1u, 127u, 128u, 254u, 255u})
+        for (uint32_t s : {0u, 1u, 100u, 255u})
+            for (uint32_t d : {0u, 37u, 200u, 255u}) {
+                uint32_t dst = 0xFF000000u | d << 16 | d << 8 | d;
+                const uint32_t src = a << 24 | s << 16 | s << 8 | s;
+                k.blendSrcAlpha(&dst, &src, 1);
+                const uint32_t expect = (s * a + d * (255 - a) + 127) / 255;
+                ASSERT_EQ(dst, 0xFF000000u | expect << 16 | expect << 8 | expect) << a << " " << s << " " << d;
+            }
+    uint32_t px = 0xFF123456u;
+    k.quantise565(&px, 1);
+    EXPECT_EQ(px, QuantisePixel(0xFF123456u, Format::R5G6B5));
+}
+
+}  // namespace
