@@ -3,6 +3,8 @@
 #pragma once
 
 #include "engine/renderer/renderer.h"
+#include "engine/resources/records.h"
+#include "platform/os/status.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,4 +17,14 @@ public:
     // without ASCII case), with its length in `size`; null (and `size` untouched) when no archive
     // holds it, and the caller then reads the loose file.
     std::unique_ptr<uint8_t[]> ReadArchiveFile(const char* name, uint32_t& size);
+
+    // An image (from the archives, else the disk) into the top-left corner of a fresh square
+    // texture; with a source rectangle only that part. Shows "Can't load - " and the path and
+    // fails when the image cannot be read; the record is then untouched.
+    platform::Status LoadTexture(TextureRecord* out, const char* path, const platform::gfx::Rect* source);
+    // A tall image cut into square pages of its width, appended to the strip's pages.
+    platform::Status LoadFrameStrip(FrameStrip* out, const char* path);
+    // The six keys prefix + "_NumFrames", "_FramesInLine", "_Frame", "_FrameWidth", "_FrameHeight",
+    // "_AnimSpeed"; stops at the first one missing (or -1) with a box naming it.
+    platform::Status LoadAnimDesc(AnimDesc* out, const char* section, const char* prefix, const char* file);
 };
