@@ -8,6 +8,8 @@
 
 namespace genplay {
 
+void IniFile::Write(const gen::Output& out) const { out.WriteText(path_, text_); }
+
 IniFile& IniFile::Section(std::string_view name) {
     if (!text_.empty()) text_ += "\r\n";
     text_ += "[" + std::string(name) + "]\r\n";

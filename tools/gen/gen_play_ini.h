@@ -19,7 +19,7 @@ public:
     // frame, frame size, and the speed in frames per time unit (1/85 s).
     IniFile& Family(std::string_view prefix, std::string_view strip, std::string_view speed,
                     std::string_view startFrame = "0");
-    void Write(const gen::Output& out) const { out.WriteText(path_, text_); }
+    void Write(const gen::Output& out) const;
 
 private:
     std::string path_;
