@@ -2,6 +2,7 @@
 // numbered and every texture at its size, so the whole set can be reviewed at a glance.
 #include "art/catalog.h"
 #include "art/paint.h"
+#include "scene.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -69,12 +70,29 @@ struct Tile {
 // Lays out frames of a strip in rows no wider than the sheet.
 int StripRowWidth(const art::Picture& p) { return std::max(1, (kSheetWidth - 2 * kMargin) / (p.layout.frameWidth + 6)); }
 
+std::string LabelOf(const art::Picture& p) {
+    std::string label = p.path + (p.blend == art::Blend::Glow ? "  [glow]" : "");
+    if (p.isStrip)
+        label += "  " + std::to_string(p.layout.frames) + " x " + std::to_string(p.layout.frameWidth) + "x" +
+                 std::to_string(p.layout.frameHeight) + " in " + std::to_string(p.layout.pageSide) + "-px pages";
+    else
+        label += "  " + std::to_string(p.width) + "x" + std::to_string(p.height);
+    return label;
+}
+
+// Tiny pictures are shown again four times larger beside their true size.
+constexpr int kZoom = 4;
+bool Tiny(const art::Picture& p) { return !p.isStrip && p.width <= 16 && p.height <= 16; }
+
+int LabelWidth(const art::Picture& p) { return static_cast<int>(LabelOf(p).size() * 6.6) + 8; }
+
 Tile Measure(const art::Picture& p) {
-    if (!p.isStrip) return {&p, std::max(p.width, 260), p.height + kLabel + 6};
+    if (Tiny(p)) return {&p, std::max(p.width * (kZoom + 1) + 8, LabelWidth(p)), p.height * kZoom + kLabel + 6};
+    if (!p.isStrip) return {&p, std::max(p.width, LabelWidth(p)), p.height + kLabel + 6};
     int perRow = std::min(p.layout.frames, StripRowWidth(p));
     int rows = (p.layout.frames + perRow - 1) / perRow;
     int fw = std::max(p.layout.frameWidth, 14);
-    return {&p, std::max(perRow * (fw + 6), 260), rows * (p.layout.frameHeight + 18) + kLabel + 6};
+    return {&p, std::max(perRow * (fw + 6), LabelWidth(p)), rows * (p.layout.frameHeight + 18) + kLabel + 6};
 }
 
 void DrawTile(cairo_t* cr, const Tile& t, double x, double y) {
@@ -82,18 +100,23 @@ void DrawTile(cairo_t* cr, const Tile& t, double x, double y) {
     art::Image img = art::Render(p);
     if (p.blend == art::Blend::Glow) img = ShowGlow(img);
     cairo_surface_t* s = art::ToCairo(img);
-    std::string label = p.path + (p.blend == art::Blend::Glow ? "  [glow]" : "");
-    if (p.isStrip)
-        label += "  " + std::to_string(p.layout.frames) + " x " + std::to_string(p.layout.frameWidth) + "x" +
-                 std::to_string(p.layout.frameHeight) + " in " + std::to_string(p.layout.pageSide) + "-px pages";
-    else
-        label += "  " + std::to_string(p.width) + "x" + std::to_string(p.height);
-    Text(cr, label, x, y + 13, 11);
+    Text(cr, LabelOf(p), x, y + 13, 11);
     y += kLabel;
     if (!p.isStrip) {
         Checker(cr, x, y, p.width, p.height, p.blend == art::Blend::Glow);
         cairo_set_source_surface(cr, s, x, y);
         cairo_paint(cr);
+        if (Tiny(p)) {
+            double zx = x + p.width + 8;
+            Checker(cr, zx, y, p.width * kZoom, p.height * kZoom, p.blend == art::Blend::Glow);
+            cairo_save(cr);
+            cairo_translate(cr, zx, y);
+            cairo_scale(cr, kZoom, kZoom);
+            cairo_set_source_surface(cr, s, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
     } else {
         int perRow = std::min(p.layout.frames, StripRowWidth(p));
         int fw = std::max(p.layout.frameWidth, 14);
@@ -158,5 +181,6 @@ int main(int argc, char** argv) {
     for (art::Subject s : {art::Subject::Terrain, art::Subject::Actors, art::Subject::Objects, art::Subject::Effects,
                            art::Subject::Interface, art::Subject::Preview})
         WriteSheet(s, dir / (std::string(art::SubjectName(s)) + ".png"));
+    WriteScenes(dir / "scenes.png");
     return 0;
 }

@@ -101,7 +101,7 @@ void DrawTutorialCard(cairo_t* cr, int w, int h, int k) {
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    const double ground = 160;
+    const double ground = 134;  // the floor clears the caption strip
     auto floor = [&](int from, int to) {
         for (int c = from; c < to; ++c) {
             cairo_save(cr);
@@ -122,8 +122,8 @@ void DrawTutorialCard(cairo_t* cr, int w, int h, int k) {
         case 1:
             floor(0, 7);
             hero(100, ground, RunPose(0.25));
-            Line(cr, 150, 130, 200, 130, kInk, 6);
-            Polygon(cr, 206, 130, 10, 3, 0);
+            Line(cr, 150, 104, 200, 104, kInk, 6);
+            Polygon(cr, 206, 104, 10, 3, 0);
             FillOutlined(cr, kTitle, kInk, 2);
             text = "Run with the arrow keys";
             break;
@@ -131,19 +131,19 @@ void DrawTutorialCard(cairo_t* cr, int w, int h, int k) {
             floor(0, 7);
             for (int r = 0; r < 3; ++r) {
                 cairo_save(cr);
-                cairo_translate(cr, 84, 40 + r * 40);
+                cairo_translate(cr, 84, 14 + r * 40);
                 DrawLadder(cr, wd);
                 cairo_restore(cr);
             }
             for (int c = 0; c < 3; ++c) {
                 cairo_save(cr);
-                cairo_translate(cr, 164 + c * 40, 40);
+                cairo_translate(cr, 164 + c * 40, 54);
                 DrawBar(cr, wd);
                 cairo_restore(cr);
             }
-            hero(104, 120, LadderPose(0.25, true));
-            hero(204, 85 + 40 - 20 - 5 + 5, HangPose(0.25, true));
-            text = "Climb ladders, swing along bars";
+            hero(104, 100, LadderPose(0.25, true));
+            hero(204, 94, HangPose(0.25, true));  // hands on the rod at y 60
+            text = "Climb ladders, hang on bars";
             break;
         }
         case 3: {
@@ -155,18 +155,18 @@ void DrawTutorialCard(cairo_t* cr, int w, int h, int k) {
             p.pickAngle = 0.6;
             hero(104, ground, p);
             cairo_save(cr);
-            cairo_translate(cr, 124, ground + 6);
+            cairo_translate(cr, 122, ground - 14);
             cairo_scale(cr, 0.8, 0.8);
             DrawFigure(cr, MummyLook(), FallPose(0.3));
             cairo_restore(cr);
-            text = "Dig beside you: monsters fall in";
+            text = "Dig holes to trap monsters";
             break;
         }
         case 4:
             floor(0, 7);
             for (int g = 1; g <= 6; ++g) {
                 cairo_save(cr);
-                cairo_translate(cr, 34 + (g - 1) * 45, 130);
+                cairo_translate(cr, 34 + (g - 1) * 45, 104);
                 DrawGem(cr, Gem(g), 13, 0.3);
                 cairo_restore(cr);
             }
@@ -175,22 +175,22 @@ void DrawTutorialCard(cairo_t* cr, int w, int h, int k) {
         case 5: {
             floor(0, 7);
             cairo_save(cr);
-            cairo_translate(cr, 50, 130);
+            cairo_translate(cr, 50, 104);
             DrawKey(cr, Hex(0xF2C230), 1.6);
             cairo_restore(cr);
             cairo_save(cr);
-            cairo_translate(cr, 120, 146);
+            cairo_translate(cr, 120, 120);
             DrawTrap(cr, 1.6, 1);
             cairo_restore(cr);
             cairo_save(cr);
-            cairo_translate(cr, 180, 132);
+            cairo_translate(cr, 180, 106);
             DrawBomb(cr, 1.5, 1);
             cairo_restore(cr);
             cairo_save(cr);
             cairo_translate(cr, 240 - kFrameCentre, ground - kGroundY);
             DrawFigure(cr, DecoyLook(), StandPose(0));
             cairo_restore(cr);
-            text = "Key, trap, bomb and decoy help you";
+            text = "Key, trap, bomb, decoy: use them";
             break;
         }
         default: {
@@ -208,7 +208,7 @@ void DrawTutorialCard(cairo_t* cr, int w, int h, int k) {
     }
     RoundRect(cr, 8, h - 46, w - 16, 38, 8);
     FillWith(cr, Hex(0x000000, 0.55));
-    TextCentred(cr, text, w / 2.0, h - 27, 15, kBody);
+    TextCentred(cr, text, w / 2.0, h - 27, 13, kBody);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Deterministic noise and the small shapes behind every drawing.
 #include "art/paint.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace art {
@@ -101,8 +104,25 @@ void SoftDot(cairo_t* cr, double x, double y, double r, const Color& c) {
     cairo_pattern_destroy(p);
 }
 
+namespace {
+
+// Text pulls in Cairo's font cache and fontconfig's configuration; both are handed back at exit
+// so leak checkers see a clean run.
+void ReleaseTextCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+void ReleaseTextCachesAtExit() {
+    static const bool registered = std::atexit(ReleaseTextCaches) == 0;
+    (void)registered;
+}
+
+}  // namespace
+
 void TextCentred(cairo_t* cr, std::string_view text, double x, double y, double size, const Color& fill,
                  bool bold, const Color* outline) {
+    ReleaseTextCachesAtExit();
     std::string s(text);
     cairo_save(cr);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,

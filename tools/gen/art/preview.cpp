@@ -13,12 +13,29 @@ namespace art {
 namespace {
 
 constexpr int kMini = 10;
-constexpr double kShrink = kMini / 40.0;
 
 // Small pictures are read from their colour, so each is one clear shape.
 void MiniGem(cairo_t* cr, int k) {
     cairo_translate(cr, 5, 5);
     DrawGem(cr, Gem(k), 4.6, 0.3);
+}
+
+// At ten pixels a brick pattern is noise: a flat block with one joint line, lit on its open sides.
+void MiniBlock(cairo_t* cr, const WorldStyle& w, BlockKind kind, Sides s) {
+    const Color base = kind == BlockKind::Concrete ? w.concrete : w.brick;
+    cairo_rectangle(cr, 0, 0, kMini, kMini);
+    FillWith(cr, base);
+    if (kind == BlockKind::Concrete) {
+        Circle(cr, 5, 5, 1.2);
+        FillWith(cr, w.concreteEdge);
+    } else {
+        Line(cr, 0, 5, kMini, 5, w.brickMortar.Alpha(0.8), 1);
+        Line(cr, 5, 0, 5, 5, w.brickMortar.Alpha(0.8), 1);
+    }
+    if (!s.up) Line(cr, 0, 0.5, kMini, 0.5, kWhite.Alpha(0.6), 1);
+    if (!s.left) Line(cr, 0.5, 0, 0.5, kMini, kWhite.Alpha(0.45), 1);
+    if (!s.down) Line(cr, 0, kMini - 0.5, kMini, kMini - 0.5, kBlack.Alpha(0.5), 1);
+    if (!s.right) Line(cr, kMini - 0.5, 0, kMini - 0.5, kMini, kBlack.Alpha(0.5), 1);
 }
 
 }  // namespace
@@ -62,8 +79,7 @@ void AddPreview(Catalog& c) {
                           for (int v = 0; v < 16; ++v) {
                               cairo_save(cr);
                               cairo_translate(cr, v * kMini, 0);
-                              cairo_scale(cr, kShrink, kShrink);
-                              DrawBlock(cr, *w, kind, VariantSides(v), v);
+                              MiniBlock(cr, *w, kind, VariantSides(v));
                               cairo_restore(cr);
                           }
                       });

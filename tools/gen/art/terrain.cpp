@@ -81,7 +81,7 @@ void DrawBlock(cairo_t* cr, const WorldStyle& w, BlockKind kind, Sides s, int se
             }
         }
     }
-    Bevel(cr, s, kWhite.Alpha(0.45), kBlack.Alpha(0.45), 3);
+    Bevel(cr, s, kWhite.Alpha(0.6), kBlack.Alpha(0.55), 3);
     cairo_restore(cr);
     BlockShape(cr, s);
     cairo_set_source_rgba(cr, 0, 0, 0, 0);
