@@ -251,7 +251,8 @@ TEST_F(PlayData, EveryAnimationFamilyIsCompleteAndFitsItsStrips) {
         for (const std::string& strip : f.strips) {
             SCOPED_TRACE(strip);
             std::optional<ImageSize> size = ReadImageSize(strip);
-            ASSERT_TRUE(size) << "missing or unreadable";
+            EXPECT_TRUE(size) << "missing or unreadable";
+            if (!size) continue;
             const int page = size->width;
             EXPECT_EQ(page & (page - 1), 0) << "strip width " << page << " is not a power of two";
             EXPECT_LE(fw, page);
@@ -268,7 +269,8 @@ TEST_F(PlayData, EveryTextureExistsAtItsSize) {
     for (const Texture& t : PlayTextures()) {
         SCOPED_TRACE(t.path);
         std::optional<ImageSize> size = ReadImageSize(t.path);
-        ASSERT_TRUE(size) << "missing or unreadable";
+        EXPECT_TRUE(size) << "missing or unreadable";
+        if (!size) continue;
         if (t.width) {
             EXPECT_EQ(size->width, t.width);
         }
