@@ -1,6 +1,8 @@
 // Entry of the demo data generator: runs every registered subject into the given folder.
 #include "gen.h"
 
+#include "platform/os/path.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -39,10 +41,17 @@ static void WriteUiniFiles(const Output& out) {
     for (const UiniFile& f : UiniFiles()) out.WriteUtf16(f.path, f.text);
 }
 
+// The game spells one folder in several cases ("Data\\Game", "data\\game") and its lookup follows
+// a single spelling, so each folder is written under the spelling already on disk, if any.
 fs::path Output::PathOf(std::string_view relative) const {
     std::string rel(relative);
     std::replace(rel.begin(), rel.end(), '\\', '/');
-    return root_ / rel;
+    const size_t slash = rel.rfind('/');
+    if (slash == std::string::npos) return root_ / rel;
+    std::string root = fs::absolute(root_).lexically_normal().string();
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    std::string folder = platform::ResolvePath(root + "/" + rel.substr(0, slash));
+    return fs::path(folder) / rel.substr(slash + 1);
 }
 
 void Output::Write(std::string_view relative, const std::vector<uint8_t>& bytes) const {
