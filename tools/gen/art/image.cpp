@@ -93,7 +93,7 @@ std::vector<uint8_t> EncodeTga(const Image& image) {
     out.push_back(0);  // no image id
     out.push_back(0);  // no colour map
     out.push_back(2);  // uncompressed true colour
-    for (int i = 0; i < 5; ++i) out.push_back(0);  // colour map spec
+    for (int i = 0; i < 5; ++i) out.push_back(0);  // no colour map entries
     Put16(out, 0);
     Put16(out, 0);
     Put16(out, static_cast<uint16_t>(image.width));
