@@ -28,28 +28,52 @@ struct ImageSize {
     int width = 0, height = 0;
 };
 
+// Our pictures: 32-bit pixels, top row first, each stored B, G, R, A.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> bgra;
+    uint8_t Alpha(int x, int y) const { return bgra[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
+};
+
 uint32_t Le(const std::vector<uint8_t>& b, size_t at, int bytes) {
     uint32_t v = 0;
     for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(b[at + i]) << (8 * i);
     return v;
 }
 
-// Size from our own DDS or TGA header; nullopt when the file is missing or not one of ours.
-std::optional<ImageSize> ReadImageSize(const std::string& gamePath) {
+// Reads one of our DDS (uncompressed A8R8G8B8) or TGA (32-bit, top-left origin) files; nullopt
+// when the file is missing or not in that form.
+std::optional<Picture> ReadPicture(const std::string& gamePath) {
     fs::path file = platform::ResolvePath(gamePath);
     if (!fs::is_regular_file(file)) return std::nullopt;
     std::vector<uint8_t> b = testsupport::ReadBytes(file);
+    Picture p;
+    size_t data = 0;
     if (b.size() >= 128 && b[0] == 'D' && b[1] == 'D' && b[2] == 'S' && b[3] == ' ') {
-        ImageSize s{static_cast<int>(Le(b, 16, 4)), static_cast<int>(Le(b, 12, 4))};
-        if (b.size() < 128 + static_cast<size_t>(s.width) * s.height * 4) return std::nullopt;
-        return s;
+        const bool argb = Le(b, 4, 4) == 124 && (Le(b, 80, 4) & 0x41) == 0x41 && Le(b, 88, 4) == 32 &&
+                          Le(b, 92, 4) == 0x00FF0000 && Le(b, 96, 4) == 0x0000FF00 && Le(b, 100, 4) == 0x000000FF &&
+                          Le(b, 104, 4) == 0xFF000000;
+        if (!argb) return std::nullopt;
+        p.width = static_cast<int>(Le(b, 16, 4));
+        p.height = static_cast<int>(Le(b, 12, 4));
+        data = 128;
+    } else if (b.size() >= 18 && b[2] == 2 && b[16] == 32 && (b[17] & 0x2F) == 0x28) {
+        p.width = static_cast<int>(Le(b, 12, 2));
+        p.height = static_cast<int>(Le(b, 14, 2));
+        data = 18 + b[0];
+    } else {
+        return std::nullopt;
     }
-    if (b.size() >= 18 && b[2] == 2 && b[16] == 32) {
-        ImageSize s{static_cast<int>(Le(b, 12, 2)), static_cast<int>(Le(b, 14, 2))};
-        if (b.size() < 18 + static_cast<size_t>(s.width) * s.height * 4) return std::nullopt;
-        return s;
-    }
-    return std::nullopt;
+    const size_t bytes = static_cast<size_t>(p.width) * p.height * 4;
+    if (p.width <= 0 || p.height <= 0 || b.size() < data + bytes) return std::nullopt;
+    p.bgra.assign(b.begin() + static_cast<std::ptrdiff_t>(data), b.begin() + static_cast<std::ptrdiff_t>(data + bytes));
+    return p;
+}
+
+std::optional<ImageSize> ReadImageSize(const std::string& gamePath) {
+    std::optional<Picture> p = ReadPicture(gamePath);
+    if (!p) return std::nullopt;
+    return ImageSize{p->width, p->height};
 }
 
 // A family and every strip the game draws with it.
@@ -262,6 +286,36 @@ TEST_F(PlayData, EveryAnimationFamilyIsCompleteAndFitsItsStrips) {
             const int perPage = (page / fw) * (page / fh);
             EXPECT_GE(pages * perPage, last + 1) << pages << " pages of " << perPage << " frames";
         }
+    }
+}
+
+TEST_F(PlayData, SpritesAreCutOutWithAlpha) {
+    // Every strip's frames stand on transparency; an opaque corner would draw a box round a sprite.
+    for (const Family& f : PlayFamilies())
+        for (const std::string& strip : f.strips) {
+            std::optional<Picture> p = ReadPicture(strip);
+            if (!p) continue;  // reported by the family test
+            EXPECT_EQ(p->Alpha(0, 0), 0) << strip;
+        }
+}
+
+TEST_F(PlayData, GlowArtOnlyBrightens) {
+    // The glow blend multiplies what lies below by colour + alpha: below 1 it would darken.
+    const std::string fx = "data\\game\\effects\\";
+    for (const std::string& path : {fx + "gemstar_field.dds", fx + "SmallStar.dds", fx + "Exit_wave.dds", fx + "Hero_Wave.dds",
+                                    fx + "Item_Lightfield.dds", fx + "Exit_Glow.dds"}) {
+        std::optional<Picture> p = ReadPicture(path);
+        ASSERT_TRUE(p) << path;
+        int darkening = 0, lit = 0;
+        for (size_t i = 0; i < p->bgra.size(); i += 4) {
+            const int a = p->bgra[i + 3];
+            if (a == 0) continue;  // discarded by the alpha test
+            ++lit;
+            for (int c = 0; c < 3; ++c)
+                if (p->bgra[i + c] + a < 255) ++darkening;
+        }
+        EXPECT_GT(lit, 0) << path;
+        EXPECT_EQ(darkening, 0) << path;
     }
 }
 

@@ -232,9 +232,11 @@ void AddClimber(Catalog& c, const std::string& folder, const Look& look, const C
         cairo_save(cr);
         cairo_rectangle(cr, 0, 0, kActorFrame, kGroundY + 1);
         cairo_clip(cr);
+        // arms reach up out of the ground first, then settle into the standing pose
         Pose p = StandPose(0);
-        p.armNear = {kPi - 0.5 + t, 0.2};
-        p.armFar = {kPi - 0.2 + t * 0.6, 0.2};
+        const double settle = t * t;
+        p.armNear = {(kPi - 0.5) * (1 - settle) + p.armNear.upper * settle, 0.2};
+        p.armFar = {(kPi - 0.2) * (1 - settle) + p.armFar.upper * settle, 0.2};
         p.y = 34 * (1 - t);
         DrawFigure(cr, *l, p);
         cairo_restore(cr);
@@ -263,6 +265,7 @@ void AddClimber(Catalog& c, const std::string& folder, const Look& look, const C
         Pose p = StandPose(0);
         double crouch = t < 0.3 ? t / 0.3 : t < 0.5 ? 1 - (t - 0.3) / 0.2 : 0;
         p.y = 5 * crouch;
+        p.lean = 0.45 * crouch;
         p.legNear = {0.6 * crouch + 0.1, -1.4 * crouch};
         p.legFar = {0.5 * crouch - 0.1, -1.3 * crouch};
         double up = t > 0.3 ? std::sin(std::fmin(1, (t - 0.3) / 0.7) * kPi) : 0;

@@ -64,7 +64,7 @@ cairo_surface_t* ToCairo(const Image& image) {
 std::vector<uint8_t> EncodeDds(const Image& image) {
     std::vector<uint8_t> out;
     out.reserve(128 + image.pixels.size() * 4);
-    out.insert(out.end(), {'D', 'D', 'S', ' '});
+    Put32(out, 0x20534444);                       // "DDS "
     Put32(out, 124);                              // header size
     Put32(out, 0x1 | 0x2 | 0x4 | 0x8 | 0x1000);   // caps, height, width, pitch, pixel format
     Put32(out, static_cast<uint32_t>(image.height));
@@ -93,7 +93,7 @@ std::vector<uint8_t> EncodeTga(const Image& image) {
     out.push_back(0);  // no image id
     out.push_back(0);  // no colour map
     out.push_back(2);  // uncompressed true colour
-    for (int i = 0; i < 5; ++i) out.push_back(0);  // colour map spec
+    for (int i = 0; i < 5; ++i) out.push_back(0);  // no colour map entries
     Put16(out, 0);
     Put16(out, 0);
     Put16(out, static_cast<uint16_t>(image.width));

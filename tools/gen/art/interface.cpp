@@ -36,7 +36,7 @@ void Slot(cairo_t* cr, double x, double y, double w, double h, const Color& rim)
     FillOutlined(cr, Hex(0x0E0C18, 0.85), rim, 2);
 }
 
-void Label(cairo_t* cr, const char* text, double x, double y, const Color& c) { TextCentred(cr, text, x, y, 9, c); }
+void Label(cairo_t* cr, const char* text, double x, double y, const Color& c) { TextCentred(cr, text, x, y, 8, c); }
 
 void DrawStatusPanel(cairo_t* cr, int wi) {
     // Numbers are written by the game at level (80, 34), gems (205, 32), score (400, 28),
@@ -56,14 +56,14 @@ void DrawStatusPanel(cairo_t* cr, int wi) {
         FillWith(cr, w.accent.Alpha(0.6));
     }
     Slot(cr, 30, 14, 110, 44, w.accent);
-    Label(cr, "LEVEL", 52, 26, w.accent);
+    Label(cr, "LEVEL", 54, 21, w.accent);  // tucked into the corner, clear of the number
     Slot(cr, 150, 14, 120, 44, w.accent);
     cairo_save(cr);
     cairo_translate(cr, 170, 36);
     DrawGem(cr, Gem(1 + wi * 2), 9, 0.3);
     cairo_restore(cr);
     Slot(cr, 300, 12, 220, 46, w.accent);
-    Label(cr, "SCORE", 336, 24, w.accent);
+    Label(cr, "SCORE", 330, 19, w.accent);
     Slot(cr, 540, 14, 110, 44, w.accent);
     cairo_move_to(cr, 562, 44);  // a heart for the lives
     cairo_curve_to(cr, 550, 36, 554, 26, 562, 32);
