@@ -1,20 +1,33 @@
-// The main window and the error box. Not yet built: the window itself is the headless one until
-// the platform window exists; the error box is complete.
+// The main window and the error box.
 #include "app/core/window.h"
 
+#include "engine/renderer/renderer.h"  // FullScreen
 #include "platform/os/message_box.h"
+#include "platform/window/display.h"
+#include "platform/window/events.h"
+#include "platform/window/messages.h"
+
 
 Window MainWindow;
 
-bool Window::Create(const char* title, void*, platform::WindowProcedure, int, int, int, int, int) {
+bool Window::Create(const char* title, void*, platform::WindowProcedure procedure, int, int, int, int, int) {
     title_ = title ? title : "";
-    return true;
+    platform::SetWindowProcedure(procedure);
+    if (!platform::InitEvents()) return false;
+    platform::display::SetTitle(title_);
+    // Headless there is nothing to open; frames then stay in memory.
+    if (!platform::display::InitVideo()) return false;
+    return platform::display::Open(FullScreen != 0);
 }
 
-void Window::Show() {}
+void Window::Show() {
+    // The first activation starts the message loop; a headless window never gets one otherwise.
+    platform::NotifyWindowShown();
+}
 
 void Window::ShowErrorBox(const char* text) {
     if (!text) text = "";
+    platform::ShowCursor(true);
     platform::DebugOutput(text);
     platform::ShowMessageBox(text, title_);
 }

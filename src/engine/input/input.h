@@ -6,6 +6,7 @@
 #include "platform/os/status.h"
 
 #include <cstdint>
+#include <string>
 
 // One input device as its readers see it: acquisition and immediate state.
 class InputDevice {
@@ -50,6 +51,15 @@ public:
     int GetKeyName(int16_t code, char16_t* text, int capacity);
     // The shown name of a controller button (numbered from 1 on screen).
     int GetJoyButtonName(int16_t button, char16_t* text, int capacity);
+
+    // Drops the oldest typed key and appends the key's low byte (nothing for a zero byte).
+    void PushTypedKey(uint32_t key);
+    // True when the buffer ends with `code` exactly; the buffer is then reset.
+    bool CheckTypedCode(const char* code);
 };
+
+// The last 30 typed keys as virtual-key bytes; "0" fills what has not been typed yet.
+inline constexpr size_t kTypedCodeLength = 30;
+extern std::string TypedCodeBuffer;
 
 extern Input AppInput;

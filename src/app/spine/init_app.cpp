@@ -1,0 +1,91 @@
+// The start-up: log, window, sound, graphics, input, logos, loading screen and menu, in this order.
+#include "app/spine/spine.h"
+
+#include "app/core/app_globals.h"
+#include "app/core/handover.h"
+#include "app/core/log.h"
+#include "app/core/window.h"
+#include "app/screens/loading_screen.h"
+#include "app/screens/logo_screen.h"
+#include "engine/drawable/drawable.h"
+#include "engine/input/input.h"
+#include "engine/renderer/renderer.h"
+#include "engine/sound/sound.h"
+#include "frontend/gamedata/frontend_globals.h"
+#include "frontend/menu/menu.h"
+#include "platform/os/clock.h"
+#include "platform/os/ini.h"
+#include "platform/window/messages.h"
+
+#include <string>
+
+namespace {
+
+constexpr uint32_t kShortestLoadingMs = 3000;
+constexpr int kUnsetSetting = 3;  // what a missing [CONFIG] key reads as
+constexpr int kDefaultCodePage = 1250;
+constexpr const char* kBannerLine = "====================================================";
+
+std::string ConfigPath() { return DataFolder + "config.ini"; }
+
+int ReadSetting(const char* key) { return platform::GetProfileInt("CONFIG", key, kUnsetSetting, ConfigPath()); }
+
+}  // namespace
+
+int InitApp() {
+    AppLog = Log::Open((DataFolder + "Quillmoor2.log").c_str());
+    Log::Write(AppLog, "%s\n%s\n%s\n\n", kBannerLine, kWindowTitle, kBannerLine);
+    // What the store found wrong at its load is only worth something once it can be read.
+    for (const std::string& note : FrontEndMenu->MenuGameData.StoreNotes()) Log::Write(AppLog, "%s\n", note.c_str());
+
+    FullScreen = ReadSetting("FullScreen");
+    LoadingLog = ReadSetting("LoadingLog");
+    if (!MainWindow.Create(kWindowTitle, AppInstance, &WndProc, 0, 0, kScreenWidth, kScreenHeight, 1)) return E_FAIL;
+
+    LoadSounds();
+    Log::Write(AppLog, "Music & Sounds Loading   OK\n\n");
+
+    Depth = ReadSetting("Depth");
+    VSync = ReadSetting("Vsync");
+    ShowFPS = ReadSetting("ShowFPS");
+    DebugCheats = platform::GetProfileInt("CONFIG", "DebugCheats", 0, ConfigPath());
+    if (int status = MainRenderer.InitD3D(kScreenWidth, kScreenHeight, Depth, VSync); status < 0) return status;
+    MainWindow.Show();
+
+    if (platform::Status status = AppInput.InitInput(AppInstance, nullptr); status < 0) {
+        AppInput.ReleaseInput();
+        return status;
+    }
+    AppInput.Acquire(nullptr, 1);
+
+    if (AppMode == 0) {
+        LogoScreen logos;
+        logos.ReadConfig();
+        logos.Run();
+    }
+
+    LoadLoadingTextures();
+    FrameDrawable.LoadTexture(&LoadingNamePlate, "data\\menu\\custom\\name.dds", nullptr);
+    FrameDrawable.LoadTexture(&LoadingProgressBar, "data\\menu\\progress.dds", nullptr);
+    DrawLoadingScreen(true);
+
+    LoadingProgress = 1;
+    DrawLoadingScreen(true);
+    const uint32_t t0 = platform::TimeMs();
+    FrameDrawable.ClearShake();
+
+    if (AppMode == 0) FrontEndMenu->Init();
+
+    LoadingProgress = 8;
+    DrawLoadingScreen(true);
+    const uint32_t spent = platform::TimeMs() - t0;
+    if (spent < kShortestLoadingMs) platform::SleepMs(kShortestLoadingMs - spent);
+
+    ReleaseTextureRecord(LoadingNamePlate);
+    ReleaseTextureRecord(LoadingProgressBar);
+
+    CodePage = platform::GetProfileInt("Localization", "CodePage", kDefaultCodePage, "Data\\Config\\MenuSurfaces.ini");
+    platform::SetMessageCodePage(CodePage);
+    LoadingProgress = 0;
+    return 0;
+}

@@ -1,0 +1,112 @@
+// The program's run: the "play.url" check, the start-up, the message loop and the shutdown.
+#include "app/spine/spine.h"
+
+#include "app/core/handover.h"
+#include "app/core/log.h"
+#include "app/core/window.h"
+#include "engine/input/input.h"
+#include "engine/renderer/renderer.h"
+#include "platform/image/png_writer.h"
+#include "platform/os/file.h"
+#include "platform/os/headless.h"
+#include "platform/os/shell.h"
+#include "platform/window/display.h"
+#include "platform/window/messages.h"
+#include "platform/window/script.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+void* AppInstance = nullptr;
+
+namespace {
+
+constexpr const char* kShortcut = "play.url";
+constexpr const char* kCorruptText = "Some files are corrupt. The game may not run. Please reinstall the game";
+
+volatile std::sig_atomic_t CloseSignalled = 0;
+
+extern "C" void OnCloseSignal(int) { CloseSignalled = 1; }
+
+// Ctrl+C or a termination request ends the run like the window's close box, so the shutdown runs
+// and the profile store is written.
+void InstallCloseSignals() {
+    struct sigaction action = {};
+    action.sa_handler = &OnCloseSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void PostSignalledClose() {
+    if (!CloseSignalled) return;
+    CloseSignalled = 0;
+    platform::PostMessage(platform::kMsgClose);
+}
+
+bool ShortcutReadable() {
+    platform::File file;
+    return file.Open(kShortcut, platform::File::Mode::Read);
+}
+
+void InstallScreenshots() {
+    platform::SetScreenshotWriter([](const std::string& file) {
+        const std::vector<uint32_t>& frame = platform::display::LastFrame();
+        return !frame.empty() && platform::SavePngFile(file, frame, platform::display::LastFrameWidth(),
+                                                       platform::display::LastFrameHeight());
+    });
+    // Presenting moves a scripted run's virtual clock on; the display does it when it is told the
+    // frame time, so it is told it whenever a script runs.
+    if (platform::StartScriptFromEnvironment() && !std::getenv("DUNFORGE2_FRAME_MS"))
+        setenv("DUNFORGE2_FRAME_MS", std::to_string(platform::ScriptFrameMs()).c_str(), 1);
+}
+
+void RunMessageLoop() {
+    platform::Message message;
+    platform::PeekMessage(message, false);
+    while (message.code != platform::kMsgQuit) {
+        PostSignalledClose();
+        // A quit taken while waiting still gets its frame; one taken by the peek is dispatched.
+        const bool taken = AppActive ? platform::PeekMessage(message, true) : platform::GetMessage(message) != 0;
+        if (taken) {
+            platform::TranslateMessage(message);
+            platform::DispatchMessage(message);
+        } else {
+            RenderFrame();
+        }
+    }
+}
+
+// On every way out: the shortcut goes to the desktop's browser (never on a headless run).
+void Leave() {
+    if (!platform::IsHeadless()) platform::ShellOpen(kShortcut);
+}
+
+}  // namespace
+
+int WinMain(void* instance, void*, char*, int) {
+    AppInstance = instance;
+    InstallCloseSignals();
+    InstallScreenshots();
+    if (!ShortcutReadable()) {
+        MainWindow.ShowErrorBox(kCorruptText);
+        Leave();
+        return 0;
+    }
+    if (InitApp() < 0) {
+        Log::Write(AppLog, "InitApp   FAILED");
+        platform::display::Close();
+        return 0;
+    }
+    RunMessageLoop();
+    AppInput.ReleaseInput();
+    MainRenderer.Cleanup();
+    if (AppLog) {
+        AppLog->Close();
+        delete AppLog;
+        AppLog = nullptr;
+    }
+    Leave();
+    return 0;
+}

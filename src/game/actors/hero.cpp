@@ -1,0 +1,2 @@
+// The hero (not yet built).
+#include "game/actors/hero.h"

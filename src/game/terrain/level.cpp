@@ -1,0 +1,23 @@
+// The terrain level (not yet built).
+#include "game/terrain/level.h"
+
+#include "app/core/handover.h"
+
+Level TerrainLevel;
+
+Level::Level() {
+    NextLevelRequested = 0;
+    AtLastLevel = 0;
+}
+
+Level::~Level() { ReleaseTextures(); }
+
+int Level::Init() {
+    Start();
+    return 0;
+}
+
+void Level::Start() {}
+void Level::Update() {}
+void Level::Draw(int) {}
+void Level::ReleaseTextures() {}
