@@ -1,0 +1,105 @@
+// The loading screen's stages and guards, and the logo screens' settings and input check.
+#include "app/core/app_globals.h"
+#include "app/core/handover.h"
+#include "app/screens/loading_screen.h"
+#include "app/screens/logo_screen.h"
+#include "engine/input/input.h"
+#include "engine/renderer/renderer.h"
+#include "platform/os/clock.h"
+#include "platform/window/display.h"
+#include "platform/window/events.h"
+#include "platform/window/messages.h"
+#include "platform/window/script.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class Screens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::UseVirtualClock(0);
+        ASSERT_EQ(MainRenderer.InitD3D(800, 600, 32, 1), 0);
+    }
+    void TearDown() override { MainRenderer.Cleanup(); }
+};
+
+TEST_F(Screens, ProgressOutsideTheStagesChangesAndDrawsNothing) {
+    SetLoadingProgress(3);
+    const uint32_t presents = platform::display::PresentCount();
+    for (int n : {9, -1, 100}) SetLoadingProgress(n);
+    EXPECT_EQ(LoadingProgress, 3);
+    EXPECT_EQ(platform::display::PresentCount(), presents);
+    SetLoadingProgress(8);
+    EXPECT_EQ(LoadingProgress, 8);
+    EXPECT_EQ(platform::display::PresentCount(), presents + 1);
+}
+
+TEST_F(Screens, WorldOutsideTheWorldsHasNoLoadingPicture) {
+    LevelLoadPending = 1;
+    for (int world : {-1, 3, 1000000}) {
+        WorldIndex = world;
+        DrawLoadingScreen(true);  // would read past the eight pictures
+    }
+    const std::vector<uint32_t>& frame = platform::display::LastFrame();
+    ASSERT_FALSE(frame.empty());
+    EXPECT_EQ(frame[size_t(300 * 800 + 400)] & 0xFFFFFF, 0u);
+}
+
+// A game directory holding only a logo.ini.
+class Logos : public Screens {
+protected:
+    void Write(const std::string& ini) {
+        testsupport::WriteText(dir.path() / "data" / "config" / "logo.ini", ini);
+        cwd.emplace(dir.path());
+    }
+    testsupport::TempDir dir;
+    std::optional<testsupport::ScopedCwd> cwd;
+};
+
+TEST_F(Logos, NoLogoFileGivesTwoBlackPauses) {
+    Write("");
+    LogoScreen logos;
+    logos.ReadConfig();
+    const uint32_t start = platform::TimeMs();
+    logos.Run();
+    EXPECT_EQ(platform::TimeMs() - start, 1000u);
+}
+
+TEST_F(Logos, SpeedsAndSlotsAreRead) {
+    Write("[COMMON]\ncentered=1\nLogoSpeedAppear=3.5\nLogoSpeedDisappear=-2\n[Logo_1]\npath=\n");
+    LogoScreen logos;
+    logos.ReadConfig();
+    EXPECT_TRUE(logos.Centred());
+    EXPECT_DOUBLE_EQ(logos.AppearSpeed(), 3.5);
+    EXPECT_DOUBLE_EQ(logos.DisappearSpeed(), -2.0);
+    EXPECT_EQ(logos.Slot(0).screen, kEmptyLogoScreen);
+    EXPECT_EQ(logos.GetHoldTime(0), 0);
+    EXPECT_FALSE(logos.DrawScreen(0, 255.0));
+}
+
+TEST_F(Logos, InputCheckKeepsTheCloseRequest) {
+    Write("");
+    ASSERT_EQ(AppInput.InitInput(nullptr, nullptr), 0);
+    AppInput.Acquire(nullptr, 1);
+    ASSERT_TRUE(platform::InitEvents());
+    std::string error;
+    ASSERT_TRUE(platform::LoadScript("0 key down Space\n0 close\n", error)) << error;
+    platform::PumpEvents();
+    LogoScreen logos;
+    EXPECT_TRUE(logos.AnyInput());
+    // The key's own messages are gone; the close is still waiting.
+    platform::Message m;
+    bool sawClose = false;
+    while (platform::PeekMessage(m, true)) {
+        EXPECT_NE(m.code, uint32_t(platform::kMsgKeyDown));
+        sawClose = sawClose || m.code == platform::kMsgClose;
+    }
+    EXPECT_TRUE(sawClose);
+    AppInput.ReleaseInput();
+}
+
+}  // namespace

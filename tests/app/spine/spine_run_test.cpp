@@ -1,0 +1,135 @@
+// Whole runs of the program on the demo game: start in a pack, typed codes and debug keys, the
+// hand-over from the menu, minimising and closing.
+#include "spine_harness.h"
+
+#include "app/core/app_globals.h"
+#include "app/core/handover.h"
+#include "app/core/timer.h"
+#include "engine/input/input.h"
+#include "game/world/game_globals.h"
+#include "game/world/tile_grids.h"
+#include "platform/os/clock.h"
+#include "platform/window/display.h"
+
+#include <algorithm>
+
+namespace {
+
+using spinetest::SpineRun;
+using spinetest::TypeKeys;
+
+constexpr const char* kStartPack = "packs\\standard\\2_frozen_halls.qmp";
+
+bool GridHolds(const TileGrid& grid, const std::vector<uint16_t>& layer) {
+    return layer.size() == grid.size() && std::equal(layer.begin(), layer.end(), grid.begin());
+}
+
+bool AllUnlocked(const Menu& menu) {
+    const PlayerProfile& p = menu.MenuGameData.Profiles.at(size_t(menu.MenuGameData.CurrentProfile));
+    return p.BestLevel[0][0] == 0xFFFF && p.BestLevel[1][0] == 0xFFFF;
+}
+
+TEST_F(SpineRun, StartInAPackPlaysItsFirstLevelWithFiveLives) {
+    Set("RunStr", kStartPack);
+    EXPECT_EQ(Run("6000 close\n", [](Menu& menu) {
+        EXPECT_EQ(AppMode, 1);
+        EXPECT_EQ(Lives, 5);
+        EXPECT_EQ(LevelLoadPending, 0);
+        EXPECT_EQ(LevelIndex, 0);
+        EXPECT_EQ(WorldIndex, menu.MenuGameData.GetWorld());
+        const std::vector<uint16_t> tiles = menu.MenuGameData.GetTileLayer();
+        EXPECT_NE(std::count(tiles.begin(), tiles.end(), 0), long(tiles.size())) << "the pack's level is empty";
+        EXPECT_TRUE(GridHolds(LevelGrid, tiles));
+        EXPECT_TRUE(GridHolds(StaticTileGrid, tiles));
+        EXPECT_TRUE(GridHolds(MapTileGrid, tiles));
+        EXPECT_TRUE(GridHolds(GemGrid, menu.MenuGameData.GetGemLayer()));
+        // No menu was loaded: it never took input.
+        EXPECT_FALSE(menu.InputEnabled);
+    }), 0);
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "data.kvs"));
+}
+
+TEST_F(SpineRun, DebugRReloadsAndNMovesOneLevelOn) {
+    Set("RunStr", kStartPack);
+    Set("DebugCheats", "1");
+    Run(TypeKeys("R", 5000) + TypeKeys("N", 5500) + "7000 close\n", [](Menu& menu) {
+        EXPECT_EQ(menu.MenuGameData.GetLevel(), 1);
+        EXPECT_EQ(LevelIndex, 1);
+        EXPECT_TRUE(GridHolds(LevelGrid, menu.MenuGameData.GetTileLayer()));
+        EXPECT_EQ(TypedCodeBuffer, std::string(30, '0'));
+    });
+}
+
+TEST_F(SpineRun, DebugBStepsBackButNotBeforeTheFirstLevel) {
+    Set("RunStr", kStartPack);
+    Set("DebugCheats", "1");
+    Run(TypeKeys("B", 5000) + TypeKeys("NNB", 5500) + "8000 close\n", [](Menu& menu) {
+        EXPECT_EQ(menu.MenuGameData.GetLevel(), 1);
+        EXPECT_EQ(LevelIndex, 1);
+    });
+}
+
+TEST_F(SpineRun, MoveAheadCodeStopsAtTheLastLevel) {
+    Set("RunStr", kStartPack);
+    std::string script;
+    for (int i = 0; i < 4; ++i) script += TypeKeys("MOVEAHEADX", 5000 + i * 1500);
+    Run(script + "12000 close\n", [](Menu& menu) {
+        const int last = menu.MenuGameData.LevelCount(0) - 1;
+        ASSERT_GE(last, 1);
+        ASSERT_LE(last, 3) << "four codes must reach the last level";
+        EXPECT_EQ(menu.MenuGameData.GetLevel(), last);
+        EXPECT_EQ(LevelIndex, last);
+        EXPECT_TRUE(menu.MenuGameData.IsLastLevel());
+    });
+}
+
+TEST_F(SpineRun, DebugNIsNotTheMoveAheadCode) {
+    Set("RunStr", kStartPack);
+    Run(TypeKeys("N", 5000) + "6000 close\n", [](Menu& menu) { EXPECT_EQ(menu.MenuGameData.GetLevel(), 0); });
+}
+
+TEST_F(SpineRun, TriumphUnlocksEveryLevelInTheMenu) {
+    Run(TypeKeys("TRIUMPH", 6000) + "8000 close\n", [](Menu& menu) {
+        EXPECT_EQ(AppMode, 0);
+        EXPECT_TRUE(AllUnlocked(menu));
+    });
+}
+
+TEST_F(SpineRun, WithDebugCheatsTriumphIsRefused) {
+    Set("DebugCheats", "1");
+    Run(TypeKeys("TRIUMPH", 6000) + "8000 close\n", [](Menu& menu) { EXPECT_FALSE(AllUnlocked(menu)); });
+}
+
+TEST_F(SpineRun, WithDebugCheatsQzUnlocks) {
+    Set("DebugCheats", "1");
+    Run(TypeKeys("QZ", 6000) + "8000 close\n", [](Menu& menu) { EXPECT_TRUE(AllUnlocked(menu)); });
+}
+
+TEST_F(SpineRun, EnterInTheMenuHandsOverToPlay) {
+    Run("20000 key down Return\n20050 key up Return\n22000 close\n", [](Menu& menu) {
+        EXPECT_EQ(AppMode, 1);
+        EXPECT_EQ(LevelLoadPending, 0);
+        EXPECT_EQ(Lives, 5);
+        EXPECT_TRUE(GridHolds(LevelGrid, menu.MenuGameData.GetTileLayer()));
+    });
+}
+
+TEST_F(SpineRun, CloseWhileMinimisedGivesOneMoreFrame) {
+    Run("20000 minimize\n30000 close\n", [](Menu&) {
+        // The frame after the quit updated the timer at the moment of the close and presented once.
+        EXPECT_EQ(FrameTimer.last, 30000u);
+        EXPECT_EQ(platform::TimeMs(), 30012u);
+        EXPECT_EQ(AppActive, 0);
+    });
+}
+
+TEST_F(SpineRun, MinimisingStopsFramesAndRestoringResumesThem) {
+    Run("20000 minimize\n30000 restore\n31000 close\n", [](Menu&) {
+        // Each present moves the clock by 12 ms: the ten minimised seconds passed without one.
+        EXPECT_LE(platform::display::PresentCount() * 12u, platform::TimeMs() - 10000u);
+        // Frames ran again after the restore.
+        EXPECT_GE(FrameTimer.last, 30900u);
+    });
+}
+
+}  // namespace
