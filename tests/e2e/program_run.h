@@ -1,0 +1,40 @@
+// Starts the real program as a separate process: its own data home, a working directory, an
+// optional script, and its standard error kept in a file.
+#pragma once
+
+#include "support/test_support.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+struct ProgramResult {
+    bool started = false;
+    bool exited = false;   // ended by itself within the time allowed
+    int exitCode = -1;
+    std::string errors;    // standard error
+};
+
+class ProgramRun {
+public:
+    explicit ProgramRun(std::filesystem::path workingDir);
+    // Runs with the script text (none when empty) and waits up to `timeoutMs` of real time; a
+    // program still running then is killed. `signalAfterMs` >= 0 sends SIGTERM after that long.
+    ProgramResult Run(const std::string& script, int timeoutMs = 60000, int signalAfterMs = -1);
+
+    std::filesystem::path DataDir() const { return home_.path() / "Vantorel" / "Quillmoor2"; }
+    std::filesystem::path LogFile() const { return DataDir() / "Quillmoor2.log"; }
+    std::filesystem::path Scratch() const { return home_.path(); }
+    std::map<std::string, std::string> extraEnv;
+
+private:
+    testsupport::TempDir home_;
+    std::filesystem::path workingDir_;
+};
+
+std::filesystem::path ProgramPath();
+
+}  // namespace e2e

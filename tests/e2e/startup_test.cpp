@@ -1,0 +1,104 @@
+// The real program, started headless on the demo game: the shortcut check, the log of a whole run
+// in order, a start straight into a pack, screenshots, and an end by signal.
+#include "program_run.h"
+
+#include "platform/image/image.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+namespace {
+
+using e2e::ProgramRun;
+
+constexpr const char* kCorruptText = "Some files are corrupt. The game may not run. Please reinstall the game";
+
+// Seconds into the run at which the log's "Finished:" line was written (the virtual clock's
+// wall time starts at midnight).
+int FinishedSecond(const std::string& log) {
+    std::smatch m;
+    if (!std::regex_search(log, m, std::regex("Finished: (\\d\\d):(\\d\\d):(\\d\\d)"))) return -1;
+    return std::stoi(m[1]) * 3600 + std::stoi(m[2]) * 60 + std::stoi(m[3]);
+}
+
+void StartInPack(ProgramRun& run, const std::string& pack) {
+    std::filesystem::create_directories(run.DataDir());
+    std::string config = testsupport::ReadText(testsupport::GameDir() / "Data" / "Config" / "Config.ini");
+    config = std::regex_replace(config, std::regex("RunStr=[^\r\n]*"), "RunStr=" + pack);
+    testsupport::WriteText(run.DataDir() / "config.ini", config);
+}
+
+TEST(Startup, WithoutTheShortcutTheErrorShowsAndNothingStarts) {
+    testsupport::TempDir empty;
+    ProgramRun run(empty.path());
+    const e2e::ProgramResult r = run.Run("100 close\n");
+    ASSERT_TRUE(r.started);
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.errors.find(kCorruptText), std::string::npos) << r.errors;
+    EXPECT_FALSE(std::filesystem::exists(run.LogFile()));
+}
+
+TEST(Startup, NormalRunLogsEveryStepInOrderAndSavesTheStore) {
+    ProgramRun run(testsupport::GameDir());
+    const std::filesystem::path shot = run.Scratch() / "menu.png";
+    const e2e::ProgramResult r = run.Run("20000 screenshot " + shot.string() + "\n20100 close\n");
+    ASSERT_TRUE(r.exited) << r.errors;
+    EXPECT_EQ(r.exitCode, 0);
+    const std::string log = testsupport::ReadText(run.LogFile());
+    const std::string banner = std::string(52, '=') + "\nDunforge 2\n" + std::string(52, '=') + "\n\n";
+    size_t at = 0;
+    for (const std::string& step : {std::string("Started:"), banner, std::string("Music & Sounds Loading   OK\n\n"),
+                                    std::string("InitD3D\n"), std::string("Cleanup\n"), std::string("Finished:")}) {
+        const size_t found = log.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << log;
+        at = found + step.size();
+    }
+    EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(run.DataDir() / "data.kvs"));
+
+    std::string error;
+    std::optional<platform::Image> image = platform::DecodeImageFile(shot.string(), &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width(), 800);
+    EXPECT_EQ(image->height(), 600);
+}
+
+TEST(Startup, LoadingScreenHoldsThreeSecondsAndAPackStartSkipsTheLogos) {
+    // Closed at once: the run is the start-up alone. Logos take at least their two black pauses.
+    ProgramRun menuRun(testsupport::GameDir());
+    ASSERT_TRUE(menuRun.Run("0 close\n").exited);
+    const int menuSeconds = FinishedSecond(testsupport::ReadText(menuRun.LogFile()));
+
+    ProgramRun packRun(testsupport::GameDir());
+    StartInPack(packRun, "packs\\standard\\1_old_mine.qmp");
+    const e2e::ProgramResult r = packRun.Run("0 close\n");
+    ASSERT_TRUE(r.exited) << r.errors;
+    EXPECT_EQ(r.exitCode, 0);
+    const int packSeconds = FinishedSecond(testsupport::ReadText(packRun.LogFile()));
+
+    EXPECT_EQ(packSeconds, 3) << "the loading screen alone: 3000 ms and a few frames";
+    EXPECT_GE(menuSeconds, packSeconds + 1) << "the logo screens come first";
+}
+
+TEST(Startup, TerminationSignalEndsLikeAClose) {
+    ProgramRun run(testsupport::GameDir());
+    const e2e::ProgramResult r = run.Run("", 30000, 300);
+    ASSERT_TRUE(r.exited) << r.errors;
+    EXPECT_EQ(r.exitCode, 0);
+    const std::string log = testsupport::ReadText(run.LogFile());
+    EXPECT_NE(log.find("Cleanup"), std::string::npos) << log;
+    EXPECT_NE(log.find("Finished:"), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(run.DataDir() / "data.kvs"));
+}
+
+TEST(Startup, BadScriptLineStopsTheRunWithItsLine) {
+    ProgramRun run(testsupport::GameDir());
+    const e2e::ProgramResult r = run.Run("100 jump\n");
+    ASSERT_TRUE(r.exited);
+    EXPECT_NE(r.errors.find("script line 1"), std::string::npos) << r.errors;
+}
+
+}  // namespace
