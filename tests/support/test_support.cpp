@@ -1,6 +1,8 @@
 // Implementation of the shared test helpers.
 #include "support/test_support.h"
 
+#include "platform/os/path.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -60,6 +62,10 @@ const bool gHeadlessDrivers = [] {
     return true;
 }();
 }  // namespace
+fs::path GameFile(std::string_view gamePath) {
+    return platform::ResolvePath(GameDir().string() + "/" + std::string(gamePath));
+}
+
 fs::path FixtureDir() { return SourceDir() / "tests" / "fixtures"; }
 
 void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testsupport {
@@ -48,6 +49,8 @@ std::filesystem::path SourceDir();   // the repository
 std::filesystem::path BuildDir();    // the build folder the tests run in
 std::filesystem::path GameDir();     // the generated demo game directory
 std::filesystem::path FixtureDir();  // tests/fixtures
+// A file of the demo game directory named as the game names it ('\\' or '/', any letter case).
+std::filesystem::path GameFile(std::string_view gamePath);
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
 void WriteText(const std::filesystem::path& file, const std::string& text);

@@ -192,8 +192,8 @@ namespace {
 // Music kept in the resource archive: its bytes live in MusicBytes while its stream plays.
 TEST(ArchivedMusic, SecondMusicReplacesTheEarlierBytes) {
     ASSERT_TRUE(platform::OpenMemoryAudio());
-    std::vector<uint8_t> one = testsupport::ReadBytes(testsupport::GameDir() / "data/music/music1.ogg");
-    std::vector<uint8_t> two = testsupport::ReadBytes(testsupport::GameDir() / "data/music/music2.ogg");
+    std::vector<uint8_t> one = testsupport::ReadBytes(testsupport::GameFile("data/music/music1.ogg"));
+    std::vector<uint8_t> two = testsupport::ReadBytes(testsupport::GameFile("data/music/music2.ogg"));
     testsupport::TempDir dir;
     testsupport::WriteBytes(dir.path() / "Data" / "data.kfa", testsupport::ArchiveWriter()
                                                                   .Add("data\\music\\music1.ogg", one)

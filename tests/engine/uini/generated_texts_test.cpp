@@ -8,14 +8,14 @@ namespace {
 
 std::u16string Text(const char* file, const char* section, const char* key) {
     char16_t out[255] = {};
-    std::string path = (testsupport::GameDir() / file).string();
+    std::string path = testsupport::GameFile(file).string();
     GetUnicodeProfileString(section, key, u"<missing>", out, 255, path);
     return out;
 }
 
 TEST(GeneratedTexts, BothTablesCarryTheByteOrderMark) {
     for (const char* file : {"data/config/unistring.uini", "data/config/gamestring.uini"}) {
-        auto bytes = testsupport::ReadBytes(testsupport::GameDir() / file);
+        auto bytes = testsupport::ReadBytes(testsupport::GameFile(file));
         ASSERT_GE(bytes.size(), 2u) << file;
         EXPECT_EQ(bytes[0], 0xFF) << file;
         EXPECT_EQ(bytes[1], 0xFE) << file;

@@ -162,7 +162,7 @@ TEST_F(AudioTest, ResamplesToTheOutputRate) {
 }
 
 TEST_F(AudioTest, GeneratedSampleDecodesToAudibleSound) {
-    AudioHandle s = LoadSampleFile((testsupport::GameDir() / "data/sounds/game/getgem1.ogg").string(), 4);
+    AudioHandle s = LoadSampleFile(testsupport::GameFile("data/sounds/game/getgem1.ogg").string(), 4);
     ASSERT_NE(s, 0u);
     EXPECT_NEAR(static_cast<double>(SampleFrames(s)), 0.2 * kAudioRate, 0.02 * kAudioRate);
     AudioHandle ch = SampleGetChannel(s);
@@ -181,7 +181,7 @@ class StreamTest : public AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        bytes_ = testsupport::ReadBytes(testsupport::GameDir() / "data/music/music3.ogg");
+        bytes_ = testsupport::ReadBytes(testsupport::GameFile("data/music/music3.ogg"));
         ASSERT_FALSE(bytes_.empty());
         stream_ = CreateStream(bytes_.data(), bytes_.size());
         ASSERT_NE(stream_, 0u);
