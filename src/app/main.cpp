@@ -3,15 +3,21 @@
 // after the shutdown.
 #include "app/spine/spine.h"
 #include "frontend/menu/menu.h"
+#include "platform/audio/audio.h"
 
 #include <clocale>
 
 int main() {
     // Numbers and times never follow the user's locale.
     std::setlocale(LC_ALL, "C");
-    Menu menu;
-    FrontEndMenu = &menu;
-    const int result = WinMain(nullptr, nullptr, nullptr, 0);
-    FrontEndMenu = nullptr;
+    int result = 0;
+    {
+        Menu menu;
+        FrontEndMenu = &menu;
+        result = WinMain(nullptr, nullptr, nullptr, 0);
+        FrontEndMenu = nullptr;
+    }
+    // The output's mixing thread must stop before the sounds' storage goes with the globals.
+    platform::CloseAudio();
     return result;
 }

@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +28,8 @@ protected:
         ASSERT_EQ(MainRenderer.InitD3D(800, 600, 32, 1), 0);
     }
     void TearDown() override { MainRenderer.Cleanup(); }
+    // Every present moves the virtual clock, as on a scripted run.
+    testsupport::ScopedEnv frameMs{"DUNFORGE2_FRAME_MS", "12"};
 };
 
 TEST_F(Screens, ProgressOutsideTheStagesChangesAndDrawsNothing) {
@@ -66,7 +71,8 @@ TEST_F(Logos, NoLogoFileGivesTwoBlackPauses) {
     logos.ReadConfig();
     const uint32_t start = platform::TimeMs();
     logos.Run();
-    EXPECT_EQ(platform::TimeMs() - start, 1000u);
+    // Two pauses and screen 0's three empty frames.
+    EXPECT_EQ(platform::TimeMs() - start, 1000u + 3u * 12u);
 }
 
 TEST_F(Logos, SpeedsAndSlotsAreRead) {
@@ -99,6 +105,67 @@ TEST_F(Logos, InputCheckKeepsTheCloseRequest) {
         sawClose = sawClose || m.code == platform::kMsgClose;
     }
     EXPECT_TRUE(sawClose);
+    AppInput.ReleaseInput();
+}
+
+}  // namespace
+
+namespace {
+
+// Logo runs need pictures that load; until the texture loader reads files they are skipped.
+class LogoRuns : public Logos {
+protected:
+    void WriteLogos(const std::string& common, const std::vector<std::pair<int, double>>& slots) {
+        std::filesystem::create_directories(dir.path() / "data" / "logos");
+        std::filesystem::copy_file(testsupport::GameDir() / "Data" / "menu" / "logos" / "studio.dds",
+                                   dir.path() / "data" / "logos" / "a.dds");
+        std::string ini = "[COMMON]\n" + common;
+        int k = 1;
+        for (const auto& [screen, hold] : slots)
+            ini += "[Logo_" + std::to_string(k++) + "]\npath=logos/a.dds\nscreen=" + std::to_string(screen) +
+                   "\nsleep_sec=" + std::to_string(hold) + "\n";
+        Write(ini);
+    }
+    bool ReadOrSkip(LogoScreen& logos) {
+        logos.ReadConfig();
+        return logos.Slot(0).screen != kEmptyLogoScreen;
+    }
+};
+
+TEST_F(LogoRuns, ScreensZeroAndTwoLeaveAnEmptyPauseAndZeroSpeedsFadeAtOnce) {
+    WriteLogos("LogoSpeedAppear=0\nLogoSpeedDisappear=-1\n", {{0, 0.0}, {2, 0.0}});
+    LogoScreen logos;
+    if (!ReadOrSkip(logos)) GTEST_SKIP() << "pictures do not load yet";
+    const uint32_t start = platform::TimeMs();
+    const uint32_t presents = platform::display::PresentCount();
+    logos.Run();
+    // Screens 0 and 2: fade in, once more, fade out, blank; screen 1: an empty try, once more, blank.
+    EXPECT_EQ(platform::display::PresentCount() - presents, 11u);
+    EXPECT_EQ(platform::TimeMs() - start, 2000u + 11u * platform::ScriptFrameMs());
+}
+
+TEST_F(LogoRuns, HugeScreenNumberCannotKeepTheGameWaiting) {
+    WriteLogos("LogoSpeedAppear=0\nLogoSpeedDisappear=0\n", {{100000, 0.0}});
+    LogoScreen logos;
+    if (!ReadOrSkip(logos)) GTEST_SKIP() << "pictures do not load yet";
+    const uint32_t start = platform::TimeMs();
+    logos.Run();
+    EXPECT_LT(platform::TimeMs() - start, 20000u);
+}
+
+TEST_F(LogoRuns, HeldKeySkipsEveryScreenAfterItsFirstFadeStep) {
+    WriteLogos("LogoSpeedAppear=3\nLogoSpeedDisappear=3\n", {{0, 5.0}, {1, 5.0}});
+    ASSERT_EQ(AppInput.InitInput(nullptr, nullptr), 0);
+    AppInput.Acquire(nullptr, 1);
+    ASSERT_TRUE(platform::InitEvents());
+    std::string error;
+    ASSERT_TRUE(platform::LoadScript("0 key down Space\n", error)) << error;
+    LogoScreen logos;
+    if (!ReadOrSkip(logos)) GTEST_SKIP() << "pictures do not load yet";
+    const uint32_t start = platform::TimeMs();
+    logos.Run();
+    // Three pauses and a few frames; the five-second holds never ran.
+    EXPECT_LT(platform::TimeMs() - start, 2000u);
     AppInput.ReleaseInput();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/spine/spine.h"
 #include "frontend/menu/menu.h"
+#include "platform/audio/audio.h"
 #include "platform/os/ini.h"
 #include "support/test_support.h"
 
@@ -44,6 +45,8 @@ protected:
         const int result = WinMain(nullptr, nullptr, nullptr, 0);
         check(menu);
         FrontEndMenu = nullptr;
+        // As the program does after its run: no mixing while the globals are destroyed.
+        platform::CloseAudio();
         return result;
     }
 
