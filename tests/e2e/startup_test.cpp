@@ -23,12 +23,16 @@ int FinishedSecond(const std::string& log) {
     return std::stoi(m[1]) * 3600 + std::stoi(m[2]) * 60 + std::stoi(m[3]);
 }
 
-void StartInPack(ProgramRun& run, const std::string& pack) {
+// The shipped config.ini with one key's line replaced (an empty value drops the key).
+void WriteConfig(ProgramRun& run, const std::string& key, const std::string& value) {
     std::filesystem::create_directories(run.DataDir());
     std::string config = testsupport::ReadText(testsupport::GameDir() / "Data" / "Config" / "Config.ini");
-    config = std::regex_replace(config, std::regex("RunStr=[^\r\n]*"), "RunStr=" + pack);
+    const std::string line = value.empty() ? "" : key + "=" + value;
+    config = std::regex_replace(config, std::regex(key + "=[^\r\n]*"), line);
     testsupport::WriteText(run.DataDir() / "config.ini", config);
 }
+
+void StartInPack(ProgramRun& run, const std::string& pack) { WriteConfig(run, "RunStr", pack); }
 
 TEST(Startup, WithoutTheShortcutTheErrorShowsAndNothingStarts) {
     testsupport::TempDir empty;
@@ -81,6 +85,23 @@ TEST(Startup, LoadingScreenHoldsThreeSecondsAndAPackStartSkipsTheLogos) {
 
     EXPECT_EQ(packSeconds, 3) << "the loading screen alone: 3000 ms and a few frames";
     EXPECT_GE(menuSeconds, packSeconds + 1) << "the logo screens come first";
+}
+
+TEST(Startup, FailedStartLogsItWithoutTheShutdown) {
+    ProgramRun run(testsupport::GameDir());
+    // Full screen without a colour depth cannot create the device.
+    WriteConfig(run, "FullScreen", "1");
+    std::string config = testsupport::ReadText(run.DataDir() / "config.ini");
+    config = std::regex_replace(config, std::regex("Depth=[^\r\n]*"), "");
+    testsupport::WriteText(run.DataDir() / "config.ini", config);
+    const e2e::ProgramResult r = run.Run("5000 close\n");
+    ASSERT_TRUE(r.exited) << r.errors;
+    EXPECT_EQ(r.exitCode, 0);
+    const std::string log = testsupport::ReadText(run.LogFile());
+    const std::string failed = "InitApp   FAILED";
+    ASSERT_GE(log.size(), failed.size()) << log;
+    EXPECT_EQ(log.substr(log.size() - failed.size()), failed) << log;
+    EXPECT_EQ(log.find("Cleanup"), std::string::npos) << log;
 }
 
 TEST(Startup, TerminationSignalEndsLikeAClose) {
