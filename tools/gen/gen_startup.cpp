@@ -4,6 +4,7 @@
 
 #include "art/image.h"
 #include "art/paint.h"
+#include "art/worlds.h"
 
 #include <cairo.h>
 
@@ -45,17 +46,17 @@ void Caption(cairo_t* cr, int w, int h) {
     art::TextCentred(cr, "a digging adventure", w / 2.0, h / 2.0, h * 0.55, Hex(0xC8D8FF));
 }
 
-// Each world's colours: sky, ground and the glow of its gems. Index 0 is the menu's.
+// Sky, ground and the glow of the gems: the menu's own, then each world's from its tile art.
 struct Palette {
     Color sky, ground, glow;
-    const char* title;
+    std::string title;
 };
-const Palette kPalettes[4] = {
-    {Hex(0x283860), Hex(0x6A4A30), Hex(0xFFD060), "DUNFORGE 2"},
-    {Hex(0x70B8F0), Hex(0x5C9A3C), Hex(0xFFE070), "SUNNY HILLS"},
-    {Hex(0x302848), Hex(0x6C5A80), Hex(0x80FFF0), "CRYSTAL CAVES"},
-    {Hex(0xB8D8F0), Hex(0xE8F4FF), Hex(0x90C0FF), "FROZEN HALLS"},
-};
+
+Palette PaletteOf(int picture) {
+    if (picture == 0) return {Hex(0x283860), Hex(0x6A4A30), Hex(0xFFD060), "DUNFORGE 2"};
+    const art::WorldStyle& world = art::World(picture - 1);
+    return {world.skyTop, world.brick, world.accent, "WORLD " + std::to_string(picture)};
+}
 
 // The base: a dim framed view of the world.
 void LoadingBase(const Palette& p, cairo_t* cr, int w, int h) {
@@ -76,7 +77,7 @@ void LoadingOverlay(const Palette& p, cairo_t* cr, int w, int h) {
         art::Polygon(cr, 40 + i * 44, h * 0.6, 10, 4, 0);
         art::FillOutlined(cr, p.glow, art::kWhite, 2);
     }
-    art::TextCentred(cr, p.title, w / 2.0, h * 0.45, 22, art::kWhite, true, &art::kInk);
+    art::TextCentred(cr, p.title.c_str(), w / 2.0, h * 0.45, 22, art::kWhite, true, &art::kInk);
 }
 
 void NamePlate(cairo_t* cr, int w, int h) {
@@ -122,7 +123,7 @@ void WriteStartup(const gen::Output& out) {
     out.Write("data/menu/logos/caption.dds", Paint(320, 40, Caption));
 
     for (int w = 0; w < 4; ++w) {
-        const Palette& p = kPalettes[w];
+        const Palette p = PaletteOf(w);
         const std::string stem = "data/menu/loading" + std::to_string(w) + "_";
         out.Write(stem + "1.dds", Paint(256, 256, [&p](cairo_t* cr, int x, int y) { LoadingBase(p, cr, x, y); }));
         out.Write(stem + "2.dds", Paint(256, 256, [&p](cairo_t* cr, int x, int y) { LoadingOverlay(p, cr, x, y); }));
