@@ -106,7 +106,7 @@ TEST(Startup, FailedStartLogsItWithoutTheShutdown) {
 
 TEST(Startup, TerminationSignalEndsLikeAClose) {
     ProgramRun run(testsupport::GameDir());
-    const e2e::ProgramResult r = run.Run("", 30000, 300);
+    const e2e::ProgramResult r = run.Run("", 30000, 1000);
     ASSERT_TRUE(r.exited) << r.errors;
     EXPECT_EQ(r.exitCode, 0);
     const std::string log = testsupport::ReadText(run.LogFile());

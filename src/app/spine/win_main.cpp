@@ -30,13 +30,17 @@ volatile std::sig_atomic_t CloseSignalled = 0;
 extern "C" void OnCloseSignal(int) { CloseSignalled = 1; }
 
 // Ctrl+C or a termination request ends the run like the window's close box, so the shutdown runs
-// and the profile store is written.
+// and the profile store is written. The window's event source turns them into a close itself, even
+// while the loop waits; where it has not taken a signal, the loop checks a flag of its own.
 void InstallCloseSignals() {
-    struct sigaction action = {};
-    action.sa_handler = &OnCloseSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction current = {};
+        if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+        struct sigaction action = {};
+        action.sa_handler = &OnCloseSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 void PostSignalledClose() {
@@ -87,7 +91,6 @@ void Leave() {
 
 int WinMain(void* instance, void*, char*, int) {
     AppInstance = instance;
-    InstallCloseSignals();
     InstallScreenshots();
     if (!ShortcutReadable()) {
         MainWindow.ShowErrorBox(kCorruptText);
@@ -99,6 +102,7 @@ int WinMain(void* instance, void*, char*, int) {
         platform::display::Close();
         return 0;
     }
+    InstallCloseSignals();
     RunMessageLoop();
     AppInput.ReleaseInput();
     MainRenderer.Cleanup();
