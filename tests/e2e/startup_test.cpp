@@ -87,6 +87,19 @@ TEST(Startup, LoadingScreenHoldsThreeSecondsAndAPackStartSkipsTheLogos) {
     EXPECT_GE(menuSeconds, packSeconds + 1) << "the logo screens come first";
 }
 
+TEST(Startup, WhatWasWrongWithTheStoreIsLogged) {
+    ProgramRun run(testsupport::GameDir());
+    std::filesystem::create_directories(run.DataDir());
+    testsupport::WriteText(run.DataDir() / "data.kvs", "not a profile store");
+    const e2e::ProgramResult r = run.Run("0 close\n");
+    ASSERT_TRUE(r.exited) << r.errors;
+    const std::string log = testsupport::ReadText(run.LogFile());
+    const size_t note = log.find("kept as ");
+    ASSERT_NE(note, std::string::npos) << log;
+    EXPECT_GT(note, log.find("Dunforge 2")) << "written once the log is open, after its banner";
+    EXPECT_TRUE(std::filesystem::exists(run.DataDir() / "data.kvs.bad"));
+}
+
 TEST(Startup, FailedStartLogsItWithoutTheShutdown) {
     ProgramRun run(testsupport::GameDir());
     // Full screen without a colour depth cannot create the device.

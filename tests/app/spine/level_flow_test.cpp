@@ -200,6 +200,25 @@ TEST_F(LevelFlow, WindowedDisplaySwitchRequestDoesNotSilenceTheMenu) {
     MainRenderer.Cleanup();
 }
 
+TEST_F(LevelFlow, FullScreenDisplaySwitchFlipsTheDepthAndWritesItBack) {
+    FullScreen = 1;
+    Depth = 32;
+    VSync = 0;
+    ASSERT_EQ(MainRenderer.InitD3D(kScreenWidth, kScreenHeight, Depth, VSync), 0);
+    AppMode = 0;
+    VideoModeSwitchPending = 1;
+    RenderFrame();
+    EXPECT_EQ(VideoModeSwitchPending, 0);
+    EXPECT_EQ(MenuLoadPending, 0);
+    EXPECT_EQ(Depth, 16);
+    EXPECT_EQ(DisplayDepth, 16);
+    EXPECT_TRUE(menu_->InputEnabled);
+    const std::string config = (DataDir() / "config.ini").string();
+    EXPECT_EQ(platform::GetProfileInt("CONFIG", "Depth", -1, config), 16);
+    EXPECT_EQ(platform::GetProfileInt("CONFIG", "VSync", -1, config), 0);
+    MainRenderer.Cleanup();
+}
+
 TEST_F(LevelFlow, DisplaySwitchRequestWaitsDuringPlay) {
     FullScreen = 1;
     VideoModeSwitchPending = 1;
