@@ -77,6 +77,8 @@ private:
     std::vector<uint32_t> backBuffer_;
     CooperativeLevel level_ = CooperativeLevel::Ok;
     std::array<Matrix, 3> transforms_{};
+    Matrix combined_{};  // world, view and projection, made again after any of them changes
+    bool combinedValid_ = false;
     std::array<uint32_t, size_t(RenderState::Count)> renderStates_{};
     std::array<uint32_t, size_t(TextureStageState::Count)> stageStates_{};
     Texture* texture_ = nullptr;

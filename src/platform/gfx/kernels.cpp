@@ -1,6 +1,10 @@
 // Row loops, written once and compiled for the portable target and for AVX2.
 #include "platform/gfx/kernels.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace platform::gfx::kernels {
 
 namespace {
@@ -70,23 +74,59 @@ inline __attribute__((always_inline)) void Quantise565Body(uint32_t* __restrict 
 }
 
 #define DF2_KERNEL_SET(SUFFIX, ATTR)                                                                   \
-    ATTR void BlendSrcAlpha##SUFFIX(uint32_t* d, const uint32_t* s, int n) { BlendSrcAlphaBody(d, s, n); } \
     ATTR void BlendGlow##SUFFIX(uint32_t* d, const uint32_t* s, int n, bool k) { BlendGlowBody(d, s, n, k); } \
     ATTR void Modulate##SUFFIX(uint32_t* s, int n, uint32_t c) { ModulateBody(s, n, c); }               \
     ATTR void CopyOpaque##SUFFIX(uint32_t* d, const uint32_t* s, int n) { CopyOpaqueBody(d, s, n); }     \
     ATTR void Gather##SUFFIX(uint32_t* o, const uint32_t* r, const int32_t* c, int n) { GatherBody(o, r, c, n); } \
     ATTR void Quantise565##SUFFIX(uint32_t* d, int n) { Quantise565Body(d, n); }
 
+void BlendSrcAlphaPortable(uint32_t* d, const uint32_t* s, int n) { BlendSrcAlphaBody(d, s, n); }
 DF2_KERNEL_SET(Portable, )
 #if defined(__x86_64__) && defined(__GNUC__)
 DF2_KERNEL_SET(Avx2, __attribute__((target("avx2"))))
 #define DF2_HAVE_AVX2_KERNELS 1
 #endif
 
+#ifdef DF2_HAVE_AVX2_KERNELS
+// Eight pixels at a time in 16-bit lanes: the same sums and the same rounded division as the
+// portable loop, so the two agree to the bit.
+__attribute__((target("avx2"))) inline __m256i BlendEight(__m256i sv, __m256i dv) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i round = _mm256_set1_epi16(128);
+    __m256i out[2];
+    for (int half = 0; half < 2; ++half) {
+        const __m256i s16 = half ? _mm256_unpackhi_epi8(sv, zero) : _mm256_unpacklo_epi8(sv, zero);
+        const __m256i d16 = half ? _mm256_unpackhi_epi8(dv, zero) : _mm256_unpacklo_epi8(dv, zero);
+        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+        __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(s16, a), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a)));
+        t = _mm256_add_epi16(t, round);
+        out[half] = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    }
+    return _mm256_or_si256(_mm256_packus_epi16(out[0], out[1]), _mm256_set1_epi32(int(0xFF000000u)));
+}
+
+__attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const uint32_t* s, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendEight(sv, dv));
+    }
+    if (i == n) return;
+    // The last few pixels through the same vector step, with masked loads and stores.
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lanes);
+    const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), mask);
+    const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, BlendEight(sv, dv));
+}
+#endif
+
 const RowKernels kPortable{BlendSrcAlphaPortable, BlendGlowPortable, ModulatePortable,
                            CopyOpaquePortable,    GatherPortable,    Quantise565Portable};
 #ifdef DF2_HAVE_AVX2_KERNELS
-const RowKernels kAvx2{BlendSrcAlphaAvx2, BlendGlowAvx2, ModulateAvx2, CopyOpaqueAvx2, GatherAvx2, Quantise565Avx2};
+const RowKernels kAvx2{BlendSrcAlphaAvx2Wide, BlendGlowAvx2, ModulateAvx2, CopyOpaqueAvx2, GatherAvx2, Quantise565Avx2};
 #endif
 
 bool VectorSupported() {

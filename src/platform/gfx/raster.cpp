@@ -25,12 +25,31 @@ constexpr float kMaxTexCoord = 65536.0f;
 int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
-// The texel under a coordinate in texels. Snapped to 1/256 first, so that the rounding of different
-// but equivalent ways to reach the same coordinate cannot pick different texels at a boundary.
-inline int WrapIndex(float t, int size) {
-    int i = int((std::lrint(double(t) * 256.0) >> 8) % size);
-    return i < 0 ? i + size : i;
-}
+// Texture coordinates are stepped in fixed point, 2^-32 texel, and snapped to 1/256 texel before a
+// texel is chosen, so that equivalent ways of reaching a coordinate (a span started at a different
+// pixel, the fast path against the triangle path) cannot pick different texels at a boundary.
+constexpr int64_t kTexOne = int64_t(1) << 32;
+constexpr int64_t kSnapHalf = int64_t(1) << 23;
+
+struct Sampler {
+    const uint32_t* texels = nullptr;
+    int size = 0;
+    int mask = -1;  // size - 1 for a power of two, else -1
+    explicit Sampler(const Surface* s) {
+        if (!s) return;
+        texels = s->Pixels();
+        size = int(s->Width());
+        if ((size & (size - 1)) == 0) mask = size - 1;
+    }
+    int Wrap(int64_t i) const {
+        if (mask >= 0) return int(i & mask);
+        const int r = int(i % size);
+        return r < 0 ? r + size : r;
+    }
+    // The fixed-point texel coordinate of a normalised one.
+    int64_t Fixed(double t) const { return std::llround(t * double(size) * double(kTexOne)); }
+    int Texel(int64_t fixed) const { return Wrap((fixed + kSnapHalf) >> 32); }
+};
 
 inline uint32_t Channel(uint32_t c, int shift) { return (c >> shift) & 0xFF; }
 
@@ -52,25 +71,22 @@ inline uint32_t Combine(uint32_t tex, uint32_t diffuse, uint32_t colorOp, uint32
     return (pick(colorOp) & 0x00FFFFFFu) | (pick(alphaOp) & 0xFF000000u);
 }
 
-inline uint32_t Bilinear(const Surface& tex, float u, float v) {
-    const int size = int(tex.Width());
-    // Snapped to 1/256 texel first, so a coordinate a hair below a texel centre cannot pick up the
-    // whole neighbouring texel through the wrap.
-    const int64_t tx = std::llround((double(u) * size - 0.5) * 256.0), ty = std::llround((double(v) * size - 0.5) * 256.0);
-    const uint32_t fx = uint32_t(tx & 255), fy = uint32_t(ty & 255);
-    int x0 = int((tx >> 8) % size), y0 = int((ty >> 8) % size);
-    if (x0 < 0) x0 += size;
-    if (y0 < 0) y0 += size;
-    const int x1 = x0 + 1 == size ? 0 : x0 + 1, y1 = y0 + 1 == size ? 0 : y0 + 1;
-    const uint32_t* p = tex.Pixels();
-    const uint32_t c00 = p[y0 * size + x0], c10 = p[y0 * size + x1], c01 = p[y1 * size + x0], c11 = p[y1 * size + x1];
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
     constexpr uint32_t M = 0x00FF00FFu;
-    auto lerp = [](uint32_t a, uint32_t b, uint32_t w) {
-        const uint32_t rb = (((a & M) * (256 - w) + (b & M) * w + 0x00800080u) >> 8) & M;
-        const uint32_t ag = ((((a >> 8) & M) * (256 - w) + ((b >> 8) & M) * w + 0x00800080u) >> 8) & M;
-        return rb | (ag << 8);
-    };
-    return lerp(lerp(c00, c10, fx), lerp(c01, c11, fx), fy);
+    const uint32_t rb = (((a & M) * (256 - w) + (b & M) * w + 0x00800080u) >> 8) & M;
+    const uint32_t ag = ((((a >> 8) & M) * (256 - w) + ((b >> 8) & M) * w + 0x00800080u) >> 8) & M;
+    return rb | (ag << 8);
+}
+
+// Four texels around the coordinate (texel centres at half-integers), weighted in 1/256 steps.
+inline uint32_t Bilinear(const Sampler& t, int64_t fu, int64_t fv) {
+    const int64_t su = (fu - kTexOne / 2 + kSnapHalf) >> 24, sv = (fv - kTexOne / 2 + kSnapHalf) >> 24;
+    const uint32_t fx = uint32_t(su & 255), fy = uint32_t(sv & 255);
+    const int x0 = t.Wrap(su >> 8), y0 = t.Wrap(sv >> 8);
+    const int x1 = x0 + 1 == t.size ? 0 : x0 + 1, y1 = y0 + 1 == t.size ? 0 : y0 + 1;
+    const uint32_t* r0 = t.texels + size_t(y0) * t.size;
+    const uint32_t* r1 = t.texels + size_t(y1) * t.size;
+    return Lerp(Lerp(r0[x0], r0[x1], fx), Lerp(r1[x0], r1[x1], fx), fy);
 }
 
 bool PassesAlphaTest(uint32_t a, const PixelState& s) {
@@ -141,38 +157,36 @@ void WriteSpan(const Target& t, uint32_t* dst, const uint32_t* src, int n, const
 }
 
 struct Plane {
-    float start, dx, dy;  // value at (x0, y0) and its steps
+    double start, dx, dy;  // value at (x0, y0) and its steps
 };
 
 struct Setup {
-    float x0, y0;
+    double x0, y0;
     bool flatColour;
     uint32_t colour;
     Plane a, r, g, b, u, v;
-    float At(const Plane& p, int px, int py) const { return p.start + p.dx * (float(px) - x0) + p.dy * (float(py) - y0); }
+    double At(const Plane& p, int px, int py) const { return p.start + p.dx * (px - x0) + p.dy * (py - y0); }
 };
 
 Plane MakePlane(double a0, double a1, double a2, const ScreenVertex& p0, const ScreenVertex& p1,
                 const ScreenVertex& p2, double det) {
     const double dx = ((a1 - a0) * (double(p2.y) - p0.y) - (a2 - a0) * (double(p1.y) - p0.y)) / det;
     const double dy = ((a2 - a0) * (double(p1.x) - p0.x) - (a1 - a0) * (double(p2.x) - p0.x)) / det;
-    return {float(a0), float(dx), float(dy)};
+    return {a0, dx, dy};
 }
 
 // Texels times diffuse for one span, into `out`.
 void ShadeSpan(uint32_t* out, int n, int px, int py, const Setup& su, const PixelState& s) {
     const Surface* tex = s.texture;
     if (tex) {
-        const int size = int(tex->Width());
-        float u = su.At(su.u, px, py), v = su.At(su.v, px, py);
-        const float du = su.u.dx, dv = su.v.dx;
-        const uint32_t* texels = tex->Pixels();
+        const Sampler t(tex);
+        int64_t fu = t.Fixed(su.At(su.u, px, py)), fv = t.Fixed(su.At(su.v, px, py));
+        const int64_t du = t.Fixed(su.u.dx), dv = t.Fixed(su.v.dx);
         if (s.linear) {
-            for (int i = 0; i < n; ++i, u += du, v += dv) out[i] = Bilinear(*tex, u, v);
+            for (int i = 0; i < n; ++i, fu += du, fv += dv) out[i] = Bilinear(t, fu, fv);
         } else {
-            const float fs = float(size);
-            for (int i = 0; i < n; ++i, u += du, v += dv)
-                out[i] = texels[WrapIndex(v * fs, size) * size + WrapIndex(u * fs, size)];
+            for (int i = 0; i < n; ++i, fu += du, fv += dv)
+                out[i] = t.texels[size_t(t.Texel(fv)) * t.size + t.Texel(fu)];
         }
     }
     if (su.flatColour) {
@@ -185,11 +199,13 @@ void ShadeSpan(uint32_t* out, int n, int px, int py, const Setup& su, const Pixe
         }
         return;
     }
-    float a = su.At(su.a, px, py), r = su.At(su.r, px, py), g = su.At(su.g, px, py), b = su.At(su.b, px, py);
+    float a = float(su.At(su.a, px, py)), r = float(su.At(su.r, px, py)), g = float(su.At(su.g, px, py)),
+          b = float(su.At(su.b, px, py));
+    const float da = float(su.a.dx), dr = float(su.r.dx), dg = float(su.g.dx), db = float(su.b.dx);
     for (int i = 0; i < n; ++i) {
         const uint32_t diffuse = (ToByte(a) << 24) | (ToByte(r) << 16) | (ToByte(g) << 8) | ToByte(b);
         out[i] = tex ? Combine(out[i], diffuse, s.colorOp, s.alphaOp) : diffuse;
-        a += su.a.dx, r += su.r.dx, g += su.g.dx, b += su.b.dx;
+        a += da, r += dr, g += dg, b += db;
     }
 }
 
@@ -234,24 +250,46 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
     su.y0 = v[0].y;
     su.flatColour = true;
     su.colour = v[0].diffuse;
-    su.u = {v[0].u, (v[1].u - v[0].u) / (v[1].x - v[0].x), 0.0f};
-    su.v = {v[0].v, 0.0f, (v[3].v - v[0].v) / (v[3].y - v[0].y)};
+    su.u = {v[0].u, (double(v[1].u) - v[0].u) / (double(v[1].x) - v[0].x), 0.0};
+    su.v = {v[0].v, 0.0, (double(v[3].v) - v[0].v) / (double(v[3].y) - v[0].y)};
 
     uint32_t* span = SpanBuffer(n);
     const kernels::RowKernels& k = kernels::Active();
     if (s.texture && !s.linear) {
-        const int size = int(s.texture->Width());
+        const Sampler tex(s.texture);
         if (int(t_columns.size()) < n) t_columns.resize(size_t(n));
-        for (int i = 0; i < n; ++i) t_columns[size_t(i)] = WrapIndex(su.At(su.u, x0 + i, y0) * float(size), size);
+        const int64_t fu0 = tex.Fixed(su.At(su.u, x0, y0)), du = tex.Fixed(su.u.dx);
+        bool consecutive = true;
+        for (int i = 0; i < n; ++i) {
+            t_columns[size_t(i)] = tex.Texel(fu0 + du * i);
+            consecutive = consecutive && t_columns[size_t(i)] == t_columns[0] + i;
+        }
+        const bool modulate = s.colorOp == kOpModulate && s.alphaOp == kOpModulate;
+        const bool plain = modulate && su.colour == 0xFFFFFFFFu;
+        const int64_t fv0 = tex.Fixed(su.At(su.v, x0, y0)), dv = tex.Fixed(su.v.dy);
         for (int y = y0; y < y1; ++y) {
-            const int row = WrapIndex(su.At(su.v, x0, y) * float(size), size);
-            k.gather(span, s.texture->Pixels() + size_t(row) * size, t_columns.data(), n);
-            if (s.colorOp == kOpModulate && s.alphaOp == kOpModulate) {
-                if (su.colour != 0xFFFFFFFFu) k.modulate(span, n, su.colour);
+            const uint32_t* row = tex.texels + size_t(tex.Texel(fv0 + dv * (y - y0))) * tex.size;
+            uint32_t* dst = t.pixels + size_t(y) * t.width + x0;
+            // Rows of a small sprite are a whole frame row apart: fetch ahead, the hardware will not.
+            if (y + 2 < y1) {
+                __builtin_prefetch(dst + 2 * t.width, 1);
+                __builtin_prefetch(dst + 2 * t.width + n - 1, 1);
+            }
+            // A sprite drawn one to one reads its texel rows straight from the texture.
+            if (consecutive && plain) {
+                WriteSpan(t, dst, row + t_columns[0], n, s);
+                continue;
+            }
+            if (consecutive)
+                std::copy(row + t_columns[0], row + t_columns[0] + n, span);
+            else
+                k.gather(span, row, t_columns.data(), n);
+            if (modulate) {
+                if (!plain) k.modulate(span, n, su.colour);
             } else {
                 for (int i = 0; i < n; ++i) span[i] = Combine(span[i], su.colour, s.colorOp, s.alphaOp);
             }
-            WriteSpan(t, t.pixels + size_t(y) * t.width + x0, span, n, s);
+            WriteSpan(t, dst, span, n, s);
         }
         return true;
     }
