@@ -139,22 +139,37 @@ void WriteGeneric(uint32_t* dst, const uint32_t* src, int n, const PixelState& s
 
 bool TestIsZeroCut(const PixelState& s) { return s.alphaTest && s.alphaFunc == kCmpGreater && s.alphaRef == 0; }
 
-void WriteSpan(const Target& t, uint32_t* dst, const uint32_t* src, int n, const PixelState& s) {
-    const kernels::RowKernels& k = kernels::Active();
-    if (s.blend && s.srcBlend == kBlendSrcAlpha && s.destBlend == kBlendInvSrcAlpha &&
-        (!s.alphaTest || TestIsZeroCut(s))) {
-        // Alpha 0 already leaves the pixel untouched, so the usual test needs no work.
-        k.blendSrcAlpha(dst, src, n);
-    } else if (s.blend && s.srcBlend == kBlendDestColor && s.destBlend == kBlendSrcAlpha &&
-               (!s.alphaTest || TestIsZeroCut(s))) {
-        k.blendGlow(dst, src, n, s.alphaTest);
-    } else if (!s.blend && !s.alphaTest) {
-        k.copyOpaque(dst, src, n);
-    } else {
-        WriteGeneric(dst, src, n, s);
+// The last stage of every pixel, chosen once per draw: alpha test, blend and the 5-6-5 reduction.
+class SpanWriter {
+public:
+    SpanWriter(const Target& t, const PixelState& s) : s_(s), k_(kernels::Active()), rgb565_(t.rgb565) {
+        const bool usualTest = !s.alphaTest || TestIsZeroCut(s);
+        if (s.blend && s.srcBlend == kBlendSrcAlpha && s.destBlend == kBlendInvSrcAlpha && usualTest)
+            mode_ = Mode::SrcAlpha;  // alpha 0 already leaves the pixel untouched: the test needs no work
+        else if (s.blend && s.srcBlend == kBlendDestColor && s.destBlend == kBlendSrcAlpha && usualTest)
+            mode_ = Mode::Glow;
+        else if (!s.blend && !s.alphaTest)
+            mode_ = Mode::Opaque;
+        else
+            mode_ = Mode::Generic;
     }
-    if (t.rgb565) k.quantise565(dst, n);
-}
+    void operator()(uint32_t* dst, const uint32_t* src, int n) const {
+        switch (mode_) {
+            case Mode::SrcAlpha: k_.blendSrcAlpha(dst, src, n); break;
+            case Mode::Glow: k_.blendGlow(dst, src, n, s_.alphaTest); break;
+            case Mode::Opaque: k_.copyOpaque(dst, src, n); break;
+            case Mode::Generic: WriteGeneric(dst, src, n, s_); break;
+        }
+        if (rgb565_) k_.quantise565(dst, n);
+    }
+
+private:
+    enum class Mode { SrcAlpha, Glow, Opaque, Generic };
+    const PixelState& s_;
+    const kernels::RowKernels& k_;
+    bool rgb565_;
+    Mode mode_;
+};
 
 struct Plane {
     double start, dx, dy;  // value at (x0, y0) and its steps
@@ -245,7 +260,7 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
     if (x0 >= x1 || y0 >= y1) return true;
     const int n = x1 - x0;
 
-    Setup su{};
+    Setup su;  // only the members a flat quad uses are set
     su.x0 = v[0].x;
     su.y0 = v[0].y;
     su.flatColour = true;
@@ -255,14 +270,18 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
 
     uint32_t* span = SpanBuffer(n);
     const kernels::RowKernels& k = kernels::Active();
+    const SpanWriter write(t, s);
     if (s.texture && !s.linear) {
         const Sampler tex(s.texture);
-        if (int(t_columns.size()) < n) t_columns.resize(size_t(n));
         const int64_t fu0 = tex.Fixed(su.At(su.u, x0, y0)), du = tex.Fixed(su.u.dx);
-        bool consecutive = true;
-        for (int i = 0; i < n; ++i) {
-            t_columns[size_t(i)] = tex.Texel(fu0 + du * i);
-            consecutive = consecutive && t_columns[size_t(i)] == t_columns[0] + i;
+        const int column0 = tex.Texel(fu0);
+        // One texel per pixel without reaching the texture's edge: the texels of a row are contiguous.
+        const bool consecutive = du == kTexOne && column0 + n <= tex.size;
+        int32_t* columns = nullptr;
+        if (!consecutive) {
+            if (int(t_columns.size()) < n) t_columns.resize(size_t(n));
+            columns = t_columns.data();
+            for (int i = 0; i < n; ++i) columns[i] = tex.Texel(fu0 + du * i);
         }
         const bool modulate = s.colorOp == kOpModulate && s.alphaOp == kOpModulate;
         const bool plain = modulate && su.colour == 0xFFFFFFFFu;
@@ -277,26 +296,26 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
             }
             // A sprite drawn one to one reads its texel rows straight from the texture.
             if (consecutive && plain) {
-                WriteSpan(t, dst, row + t_columns[0], n, s);
+                write(dst, row + column0, n);
                 continue;
             }
             if (consecutive)
-                std::copy(row + t_columns[0], row + t_columns[0] + n, span);
+                std::copy(row + column0, row + column0 + n, span);
             else
-                k.gather(span, row, t_columns.data(), n);
+                k.gather(span, row, columns, n);
             if (modulate) {
                 if (!plain) k.modulate(span, n, su.colour);
             } else {
                 for (int i = 0; i < n; ++i) span[i] = Combine(span[i], su.colour, s.colorOp, s.alphaOp);
             }
-            WriteSpan(t, dst, span, n, s);
+            write(dst, span, n);
         }
         return true;
     }
     if (!s.texture) std::fill(span, span + n, su.colour);
     for (int y = y0; y < y1; ++y) {
         if (s.texture) ShadeSpan(span, n, x0, y, su, s);
-        WriteSpan(t, t.pixels + size_t(y) * t.width + x0, span, n, s);
+        write(t.pixels + size_t(y) * t.width + x0, span, n);
     }
     return true;
 }
@@ -363,6 +382,7 @@ void DrawTriangle(const Target& t, const PixelState& s, const ScreenVertex& a0, 
     const int row0 = int(std::max<int64_t>(0, CeilDiv(ymin, kSub)));
     const int row1 = int(std::min<int64_t>(t.height - 1, FloorDiv(ymax, kSub)));
     uint32_t* span = SpanBuffer(t.width);
+    const SpanWriter write(t, s);
     for (int py = row0; py <= row1; ++py) {
         int64_t lo = 0, hi = t.width - 1;
         const int64_t Y = int64_t(py) * kSub;
@@ -380,7 +400,7 @@ void DrawTriangle(const Target& t, const PixelState& s, const ScreenVertex& a0, 
         if (lo > hi) continue;
         const int n = int(hi - lo + 1);
         ShadeSpan(span, n, int(lo), py, su, s);
-        WriteSpan(t, t.pixels + size_t(py) * t.width + lo, span, n, s);
+        write(t.pixels + size_t(py) * t.width + lo, span, n);
     }
 }
 
