@@ -19,7 +19,14 @@ struct RowKernels {
     void (*gather)(uint32_t* out, const uint32_t* row, const int32_t* column, int n);
     // Each pixel reduced to what a 5-6-5 buffer holds.
     void (*quantise565)(uint32_t* dst, int n);
+    // out[i] = the bilinear sample of a square texture of side 1 << sizeLog2 at (fu + i du, fv + i dv),
+    // coordinates in 2^-32 texel, snapped to 1/256 texel; the texture repeats.
+    void (*bilinearPow2)(uint32_t* out, int n, const uint32_t* texels, int sizeLog2, int64_t fu, int64_t fv,
+                         int64_t du, int64_t dv);
 };
+
+// One bilinear sample as bilinearPow2 takes it (any side; `mask` is side - 1 for a power of two, else -1).
+uint32_t BilinearSample(const uint32_t* texels, int size, int mask, int64_t fu, int64_t fv);
 
 // The set in use: the vector one when the processor supports it and it is not switched off.
 const RowKernels& Active();

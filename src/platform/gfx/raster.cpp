@@ -71,24 +71,6 @@ inline uint32_t Combine(uint32_t tex, uint32_t diffuse, uint32_t colorOp, uint32
     return (pick(colorOp) & 0x00FFFFFFu) | (pick(alphaOp) & 0xFF000000u);
 }
 
-inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
-    constexpr uint32_t M = 0x00FF00FFu;
-    const uint32_t rb = (((a & M) * (256 - w) + (b & M) * w + 0x00800080u) >> 8) & M;
-    const uint32_t ag = ((((a >> 8) & M) * (256 - w) + ((b >> 8) & M) * w + 0x00800080u) >> 8) & M;
-    return rb | (ag << 8);
-}
-
-// Four texels around the coordinate (texel centres at half-integers), weighted in 1/256 steps.
-inline uint32_t Bilinear(const Sampler& t, int64_t fu, int64_t fv) {
-    const int64_t su = (fu - kTexOne / 2 + kSnapHalf) >> 24, sv = (fv - kTexOne / 2 + kSnapHalf) >> 24;
-    const uint32_t fx = uint32_t(su & 255), fy = uint32_t(sv & 255);
-    const int x0 = t.Wrap(su >> 8), y0 = t.Wrap(sv >> 8);
-    const int x1 = x0 + 1 == t.size ? 0 : x0 + 1, y1 = y0 + 1 == t.size ? 0 : y0 + 1;
-    const uint32_t* r0 = t.texels + size_t(y0) * t.size;
-    const uint32_t* r1 = t.texels + size_t(y1) * t.size;
-    return Lerp(Lerp(r0[x0], r0[x1], fx), Lerp(r1[x0], r1[x1], fx), fy);
-}
-
 bool PassesAlphaTest(uint32_t a, const PixelState& s) {
     switch (s.alphaFunc) {
         case kCmpNever: return false;
@@ -197,8 +179,10 @@ void ShadeSpan(uint32_t* out, int n, int px, int py, const Setup& su, const Pixe
         const Sampler t(tex);
         int64_t fu = t.Fixed(su.At(su.u, px, py)), fv = t.Fixed(su.At(su.v, px, py));
         const int64_t du = t.Fixed(su.u.dx), dv = t.Fixed(su.v.dx);
-        if (s.linear) {
-            for (int i = 0; i < n; ++i, fu += du, fv += dv) out[i] = Bilinear(t, fu, fv);
+        if (s.linear && t.mask >= 0) {
+            kernels::Active().bilinearPow2(out, n, t.texels, __builtin_ctz(unsigned(t.size)), fu, fv, du, dv);
+        } else if (s.linear) {
+            for (int i = 0; i < n; ++i, fu += du, fv += dv) out[i] = kernels::BilinearSample(t.texels, t.size, t.mask, fu, fv);
         } else {
             for (int i = 0; i < n; ++i, fu += du, fv += dv)
                 out[i] = t.texels[size_t(t.Texel(fv)) * t.size + t.Texel(fu)];

@@ -222,6 +222,27 @@ TEST(RasterKernels, VectorAndPortableRowsAgree) {
     }
 }
 
+TEST(RasterKernels, VectorAndPortableBilinearAgree) {
+    const kernels::RowKernels* vec = kernels::Vector();
+    if (!vec) GTEST_SKIP() << "no vector instructions on this processor";
+    std::vector<uint32_t> texels(64 * 64);
+    platform::SRand(11);
+    for (uint32_t& t : texels) t = uint32_t(platform::Rand()) << 17 ^ uint32_t(platform::Rand()) << 3 ^ uint32_t(platform::Rand());
+    std::vector<uint32_t> a(300), b(300);
+    const int64_t one = int64_t(1) << 32;
+    struct Case {
+        int64_t fu, fv, du, dv;
+        int n;
+    };
+    for (const Case& c : {Case{one / 2, one / 2, one, 0, 300}, Case{-5 * one + 12345, 3 * one, one / 3, -one / 7, 77},
+                          Case{100 * one, -100 * one, -2 * one + 99, one * 5 / 4, 13},
+                          Case{int64_t(1) << 58, 0, one, one, 9}, Case{0, 0, int64_t(1) << 50, 1, 40}}) {
+        vec->bilinearPow2(a.data(), c.n, texels.data(), 6, c.fu, c.fv, c.du, c.dv);
+        kernels::Portable().bilinearPow2(b.data(), c.n, texels.data(), 6, c.fu, c.fv, c.du, c.dv);
+        for (int i = 0; i < c.n; ++i) ASSERT_EQ(a[size_t(i)], b[size_t(i)]) << i << " of case " << c.fu;
+    }
+}
+
 TEST(RasterKernels, PortableRowsMatchTheFormulas) {
     // Exercised directly, so the portable build stays right on machines that never select it.
     const kernels::RowKernels& k = kernels::Portable();
