@@ -211,19 +211,21 @@ __attribute__((target("avx2"))) inline __m256i BlendEight(__m256i sv, __m256i dv
 }
 
 __attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const uint32_t* s, int n) {
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
+    if (n < 8) {
+        BlendSrcAlphaBody(d, s, n);
+        return;
+    }
+    // The last eight pixels are blended from the frame as it was, before the blocks that may overlap
+    // them are written, and stored last: no masked stores, and every pixel is blended once.
+    const int last = n - 8;
+    const __m256i tail = BlendEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + last)),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + last)));
+    for (int i = 0; i < last; i += 8) {
         const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendEight(sv, dv));
     }
-    if (i == n) return;
-    // The last few pixels through the same vector step, with masked loads and stores.
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lanes);
-    const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), mask);
-    const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, BlendEight(sv, dv));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + last), tail);
 }
 #endif
 

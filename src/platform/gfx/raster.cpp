@@ -258,26 +258,28 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
     if (s.texture && !s.linear) {
         const Sampler tex(s.texture);
         const int64_t fu0 = tex.Fixed(su.At(su.u, x0, y0)), du = tex.Fixed(su.u.dx);
+        if (int(t_columns.size()) < n) t_columns.resize(size_t(n));
+        int32_t* columns = t_columns.data();
         const int column0 = tex.Texel(fu0);
-        // One texel per pixel without reaching the texture's edge: the texels of a row are contiguous.
-        const bool consecutive = du == kTexOne && column0 + n <= tex.size;
-        int32_t* columns = nullptr;
-        if (!consecutive) {
-            if (int(t_columns.size()) < n) t_columns.resize(size_t(n));
-            columns = t_columns.data();
-            for (int i = 0; i < n; ++i) columns[i] = tex.Texel(fu0 + du * i);
+        // One texel per pixel: the texels of a row are contiguous and need no table.
+        bool consecutive = true;
+        for (int i = 0; i < n; ++i) {
+            columns[i] = tex.Texel(fu0 + du * i);
+            consecutive &= columns[i] == column0 + i;
         }
         const bool modulate = s.colorOp == kOpModulate && s.alphaOp == kOpModulate;
         const bool plain = modulate && su.colour == 0xFFFFFFFFu;
+        // The rows of a small sprite lie a whole frame row apart, which the hardware does not fetch
+        // ahead; asking for all of them at once lets the fetches overlap.
+        if (y1 - y0 <= 64)
+            for (int y = y0; y < y1; ++y) {
+                __builtin_prefetch(t.pixels + size_t(y) * t.width + x0, 1);
+                __builtin_prefetch(t.pixels + size_t(y) * t.width + x1 - 1, 1);
+            }
         const int64_t fv0 = tex.Fixed(su.At(su.v, x0, y0)), dv = tex.Fixed(su.v.dy);
         for (int y = y0; y < y1; ++y) {
             const uint32_t* row = tex.texels + size_t(tex.Texel(fv0 + dv * (y - y0))) * tex.size;
             uint32_t* dst = t.pixels + size_t(y) * t.width + x0;
-            // Rows of a small sprite are a whole frame row apart: fetch ahead, the hardware will not.
-            if (y + 2 < y1) {
-                __builtin_prefetch(dst + 2 * t.width, 1);
-                __builtin_prefetch(dst + 2 * t.width + n - 1, 1);
-            }
             // A sprite drawn one to one reads its texel rows straight from the texture.
             if (consecutive && plain) {
                 write(dst, row + column0, n);

@@ -205,7 +205,7 @@ TEST(RasterKernels, VectorAndPortableRowsAgree) {
             if (i % 7 == 0) src[i] &= 0x00FFFFFFu;
             dstA[i] = dstB[i] = 0xFF000000u | (uint32_t(platform::Rand()) << 9 ^ uint32_t(platform::Rand()));
         }
-        const int n = 997 - round;
+        const int n = round < 17 ? round + 1 : 997 - round;  // short rows too: each has its own tail
         vec->blendSrcAlpha(dstA.data(), src.data(), n);
         port.blendSrcAlpha(dstB.data(), src.data(), n);
         ASSERT_EQ(dstA, dstB);
