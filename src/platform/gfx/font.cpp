@@ -2,6 +2,7 @@
 #include "platform/gfx/font.h"
 
 #include "platform/gfx/fallback_font.h"
+#include "platform/gfx/graphics.h"
 #include "platform/gfx/kernels.h"
 
 #include <fontconfig/fontconfig.h>
@@ -39,7 +40,7 @@ std::string FindFontFile(const FontDescription& d) {
 void testing::SetSystemFontsEnabled(bool enabled) { g_systemFonts = enabled; }
 
 DiagnosticFont* DiagnosticFont::Create(Device* device, const FontDescription& description) {
-    if (!device) return nullptr;
+    if (!device || testing::InjectedFaults().fontCreationFails) return nullptr;
     DiagnosticFont* font = new DiagnosticFont();
     font->device_ = device;
     if (!g_systemFonts || !font->LoadTrueType(description)) font->LoadFallback();

@@ -263,19 +263,14 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
         const int column0 = tex.Texel(fu0);
         // One texel per pixel: the texels of a row are contiguous and need no table.
         bool consecutive = true;
-        for (int i = 0; i < n; ++i) {
-            columns[i] = tex.Texel(fu0 + du * i);
-            consecutive &= columns[i] == column0 + i;
+        int64_t fu = fu0;
+        for (int i = 0; i < n; ++i, fu += du) {
+            const int column = tex.Texel(fu);
+            columns[i] = column;
+            consecutive &= column == column0 + i;
         }
         const bool modulate = s.colorOp == kOpModulate && s.alphaOp == kOpModulate;
         const bool plain = modulate && su.colour == 0xFFFFFFFFu;
-        // The rows of a small sprite lie a whole frame row apart, which the hardware does not fetch
-        // ahead; asking for all of them at once lets the fetches overlap.
-        if (y1 - y0 <= 64)
-            for (int y = y0; y < y1; ++y) {
-                __builtin_prefetch(t.pixels + size_t(y) * t.width + x0, 1);
-                __builtin_prefetch(t.pixels + size_t(y) * t.width + x1 - 1, 1);
-            }
         const int64_t fv0 = tex.Fixed(su.At(su.v, x0, y0)), dv = tex.Fixed(su.v.dy);
         for (int y = y0; y < y1; ++y) {
             const uint32_t* row = tex.texels + size_t(tex.Texel(fv0 + dv * (y - y0))) * tex.size;
