@@ -33,6 +33,8 @@ std::string FindFontFile(const FontDescription& d) {
         file = reinterpret_cast<const char*>(path);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
+    // Nothing else in the game asks fontconfig anything: let it free its configuration.
+    FcFini();
     return file;
 }
 }  // namespace

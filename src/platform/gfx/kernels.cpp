@@ -94,7 +94,8 @@ inline int WrapTexel(int64_t i, int size, int mask) {
 void BilinearPow2Portable(uint32_t* out, int n, const uint32_t* texels, int sizeLog2, int64_t fu, int64_t fv,
                           int64_t du, int64_t dv) {
     const int size = 1 << sizeLog2;
-    for (int i = 0; i < n; ++i, fu += du, fv += dv) out[i] = BilinearSample(texels, size, size - 1, fu, fv);
+    for (int i = 0; i < n; ++i, fu = Advance(fu, du), fv = Advance(fv, dv))
+        out[i] = BilinearSample(texels, size, size - 1, fu, fv);
 }
 
 #define DF2_KERNEL_SET(SUFFIX, ATTR)                                                                   \
@@ -251,7 +252,7 @@ const RowKernels* g_active = nullptr;
 const RowKernels& Portable() { return kPortable; }
 
 uint32_t BilinearSample(const uint32_t* texels, int size, int mask, int64_t fu, int64_t fv) {
-    const int64_t su = (fu - kTexOne / 2 + kSnapHalf) >> 24, sv = (fv - kTexOne / 2 + kSnapHalf) >> 24;
+    const int64_t su = Advance(fu, kSnapHalf - kTexOne / 2) >> 24, sv = Advance(fv, kSnapHalf - kTexOne / 2) >> 24;
     const uint32_t fx = uint32_t(su & 255), fy = uint32_t(sv & 255);
     const int x0 = WrapTexel(su >> 8, size, mask), y0 = WrapTexel(sv >> 8, size, mask);
     const int x1 = x0 + 1 == size ? 0 : x0 + 1, y1 = y0 + 1 == size ? 0 : y0 + 1;

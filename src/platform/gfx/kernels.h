@@ -36,6 +36,12 @@ const RowKernels* Vector();
 // Tests and benchmarks compare the two; switching on is refused without processor support.
 bool SetVectorEnabled(bool enabled);
 
+// One step of a fixed-point texture coordinate. It wraps around at 2^64 instead of overflowing: for
+// the power-of-two sides the game uses that is a whole number of texture repeats.
+inline int64_t Advance(int64_t f, int64_t d, int64_t times = 1) {
+    return int64_t(uint64_t(f) + uint64_t(d) * uint64_t(times));
+}
+
 // Rounded x / 255 for x in 0..65535; exact.
 inline uint32_t Div255(uint32_t x) {
     x += 128;

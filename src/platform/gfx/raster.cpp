@@ -47,8 +47,12 @@ struct Sampler {
         return r < 0 ? r + size : r;
     }
     // The fixed-point texel coordinate of a normalised one.
-    int64_t Fixed(double t) const { return std::llround(t * double(size) * double(kTexOne)); }
-    int Texel(int64_t fixed) const { return Wrap((fixed + kSnapHalf) >> 32); }
+    int64_t Fixed(double t) const {
+        const double f = t * double(size) * double(kTexOne);
+        constexpr double kLimit = 4.0e18;  // inside the 64-bit range, however degenerate the triangle
+        return std::llround(std::isfinite(f) ? std::clamp(f, -kLimit, kLimit) : 0.0);
+    }
+    int Texel(int64_t fixed) const { return Wrap(kernels::Advance(fixed, kSnapHalf) >> 32); }
 };
 
 inline uint32_t Channel(uint32_t c, int shift) { return (c >> shift) & 0xFF; }
@@ -182,9 +186,10 @@ void ShadeSpan(uint32_t* out, int n, int px, int py, const Setup& su, const Pixe
         if (s.linear && t.mask >= 0) {
             kernels::Active().bilinearPow2(out, n, t.texels, __builtin_ctz(unsigned(t.size)), fu, fv, du, dv);
         } else if (s.linear) {
-            for (int i = 0; i < n; ++i, fu += du, fv += dv) out[i] = kernels::BilinearSample(t.texels, t.size, t.mask, fu, fv);
+            for (int i = 0; i < n; ++i, fu = kernels::Advance(fu, du), fv = kernels::Advance(fv, dv))
+                out[i] = kernels::BilinearSample(t.texels, t.size, t.mask, fu, fv);
         } else {
-            for (int i = 0; i < n; ++i, fu += du, fv += dv)
+            for (int i = 0; i < n; ++i, fu = kernels::Advance(fu, du), fv = kernels::Advance(fv, dv))
                 out[i] = t.texels[size_t(t.Texel(fv)) * t.size + t.Texel(fu)];
         }
     }
@@ -264,7 +269,7 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
         // One texel per pixel: the texels of a row are contiguous and need no table.
         bool consecutive = true;
         int64_t fu = fu0;
-        for (int i = 0; i < n; ++i, fu += du) {
+        for (int i = 0; i < n; ++i, fu = kernels::Advance(fu, du)) {
             const int column = tex.Texel(fu);
             columns[i] = column;
             consecutive &= column == column0 + i;
@@ -273,7 +278,7 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
         const bool plain = modulate && su.colour == 0xFFFFFFFFu;
         const int64_t fv0 = tex.Fixed(su.At(su.v, x0, y0)), dv = tex.Fixed(su.v.dy);
         for (int y = y0; y < y1; ++y) {
-            const uint32_t* row = tex.texels + size_t(tex.Texel(fv0 + dv * (y - y0))) * tex.size;
+            const uint32_t* row = tex.texels + size_t(tex.Texel(kernels::Advance(fv0, dv, y - y0))) * tex.size;
             uint32_t* dst = t.pixels + size_t(y) * t.width + x0;
             // A sprite drawn one to one reads its texel rows straight from the texture.
             if (consecutive && plain) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace gfxtest;
@@ -157,6 +158,31 @@ TEST_P(RasterTest, SixteenBitModeQuantisesTheBackBuffer) {
     EXPECT_EQ(p, QuantisePixel(p, Format::R5G6B5));
     EXPECT_EQ(p, 0xFF8C9AADu);  // the blend of 0x103455 and white, reduced to 5-6-5
     d16->Release();
+}
+
+TEST_P(RasterTest, DegenerateAndHostileQuadsAreSafe) {
+    Texture* t = MakeTexture(4, [](int, int) { return 0xFFFFFFFFu; });
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (bool linear : {false, true}) {
+        device->SetTextureStageState(0, TextureStageState::MagFilter, linear ? kFilterLinear : kFilterPoint);
+        DrawRect(device, t, nan, 0, 10, 10, 0xFFFFFFFFu);
+        DrawRect(device, t, 0, 0, inf, 10, 0xFFFFFFFFu);
+        DrawRect(device, t, -1e9f, -1e9f, 1e9f, 1e9f, 0xFFFFFFFFu);
+        DrawRect(device, t, 10, 10, 20, 20, 0xFFFFFFFFu, -1e30f, nan, 1e30f, inf);
+        // A sliver: an enormous texture-coordinate gradient across a fraction of a pixel.
+        const Corner sliver[4] = {{50.0f, 50.0f, 0xFFFFFFFFu, 0, 0}, {50.001f, 50.0f, 0xFFFFFFFFu, 60000.0f, 0},
+                                  {50.001f, 90.0f, 0xFFFFFFFFu, 60000.0f, -60000.0f}, {50.0f, 90.0f, 0xFFFFFFFFu, 0, 60000.0f}};
+        DrawCorners(device, t, sliver);
+        const Corner spike[4] = {{100.0f, 100.0f, 0xFF00FF00u, 0, 0}, {700.0f, 100.3f, 0xFFFF0000u, 65536.0f, 1},
+                                 {100.2f, 500.0f, 0x00FFFFFFu, -65536.0f, 65536.0f}, {100.0f, 100.0f, 0xFFFFFFFFu, 0, 0}};
+        DrawCorners(device, t, spike);
+    }
+    // Zero-area quads draw nothing.
+    device->Clear(0xFF000000u);
+    DrawRect(device, t, 10, 10, 10, 20, 0xFFFFFFFFu);
+    DrawRect(device, t, 10, 10, 20, 10, 0xFFFFFFFFu);
+    EXPECT_EQ(CountNonBlack(), 0);
+    t->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(FastAndTrianglePaths, RasterTest, ::testing::Bool());
