@@ -91,6 +91,10 @@ inline int WrapTexel(int64_t i, int size, int mask) {
     return r < 0 ? r + size : r;
 }
 
+void BlendSrcAlphaRectPortable(uint32_t* d, int dStride, const uint32_t* s, int sStride, int w, int h) {
+    for (int y = 0; y < h; ++y) BlendSrcAlphaBody(d + size_t(y) * dStride, s + size_t(y) * sStride, w);
+}
+
 void BilinearPow2Portable(uint32_t* out, int n, const uint32_t* texels, int sizeLog2, int64_t fu, int64_t fv,
                           int64_t du, int64_t dv) {
     const int size = 1 << sizeLog2;
@@ -193,6 +197,13 @@ __attribute__((target("avx2"))) void BilinearPow2Avx2(uint32_t* out, int n, cons
     }
 }
 
+__attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const uint32_t* s, int n);
+
+__attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStride, const uint32_t* s, int sStride,
+                                                           int w, int h) {
+    for (int y = 0; y < h; ++y) BlendSrcAlphaAvx2Wide(d + size_t(y) * dStride, s + size_t(y) * sStride, w);
+}
+
 // Eight pixels at a time in 16-bit lanes: the same sums and the same rounded division as the
 // portable loop, so the two agree to the bit.
 __attribute__((target("avx2"))) inline __m256i BlendEight(__m256i sv, __m256i dv) {
@@ -230,10 +241,10 @@ __attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const ui
 }
 #endif
 
-const RowKernels kPortable{BlendSrcAlphaPortable, BlendGlowPortable,   ModulatePortable,    CopyOpaquePortable,
+const RowKernels kPortable{BlendSrcAlphaPortable, BlendSrcAlphaRectPortable, BlendGlowPortable,   ModulatePortable,    CopyOpaquePortable,
                            GatherPortable,        Quantise565Portable, BilinearPow2Portable};
 #ifdef DF2_HAVE_AVX2_KERNELS
-const RowKernels kAvx2{BlendSrcAlphaAvx2Wide, BlendGlowAvx2,   ModulateAvx2,    CopyOpaqueAvx2,
+const RowKernels kAvx2{BlendSrcAlphaAvx2Wide, BlendSrcAlphaRectAvx2, BlendGlowAvx2,   ModulateAvx2,    CopyOpaqueAvx2,
                        GatherAvx2,            Quantise565Avx2, BilinearPow2Avx2};
 #endif
 

@@ -50,7 +50,7 @@ struct Sampler {
     int64_t Fixed(double t) const {
         const double f = t * double(size) * double(kTexOne);
         constexpr double kLimit = 4.0e18;  // inside the 64-bit range, however degenerate the triangle
-        return std::llround(std::isfinite(f) ? std::clamp(f, -kLimit, kLimit) : 0.0);
+        return std::lrint(std::isfinite(f) ? std::clamp(f, -kLimit, kLimit) : 0.0);
     }
     int Texel(int64_t fixed) const { return Wrap(kernels::Advance(fixed, kSnapHalf) >> 32); }
 };
@@ -139,6 +139,8 @@ public:
         else
             mode_ = Mode::Generic;
     }
+    // Rows straight from a texture over the usual blend on a 32-bit frame: one call for the lot.
+    bool CanWriteRect() const { return mode_ == Mode::SrcAlpha && !rgb565_; }
     void operator()(uint32_t* dst, const uint32_t* src, int n) const {
         switch (mode_) {
             case Mode::SrcAlpha: k_.blendSrcAlpha(dst, src, n); break;
@@ -240,8 +242,8 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
     if (!(v[0].diffuse == v[1].diffuse && v[0].diffuse == v[2].diffuse && v[0].diffuse == v[3].diffuse)) return false;
     if (!(v[0].u == v[3].u && v[1].u == v[2].u && v[0].v == v[1].v && v[2].v == v[3].v)) return false;
     if (v[0].x == v[1].x || v[0].y == v[3].y) return true;  // nothing to cover
-    const int64_t xa = std::llround(double(v[0].x) * kSub), xb = std::llround(double(v[1].x) * kSub);
-    const int64_t ya = std::llround(double(v[0].y) * kSub), yb = std::llround(double(v[3].y) * kSub);
+    const int64_t xa = std::lrint(double(v[0].x) * kSub), xb = std::lrint(double(v[1].x) * kSub);
+    const int64_t ya = std::lrint(double(v[0].y) * kSub), yb = std::lrint(double(v[3].y) * kSub);
     const int x0 = int(std::max<int64_t>(0, CeilDiv(std::min(xa, xb), kSub)));
     const int x1 = int(std::min<int64_t>(t.width, CeilDiv(std::max(xa, xb), kSub)));  // exclusive
     const int y0 = int(std::max<int64_t>(0, CeilDiv(std::min(ya, yb), kSub)));
@@ -277,6 +279,17 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
         const bool modulate = s.colorOp == kOpModulate && s.alphaOp == kOpModulate;
         const bool plain = modulate && su.colour == 0xFFFFFFFFu;
         const int64_t fv0 = tex.Fixed(su.At(su.v, x0, y0)), dv = tex.Fixed(su.v.dy);
+        if (consecutive && plain && write.CanWriteRect()) {
+            const int row0 = tex.Texel(fv0);
+            bool rowsConsecutive = row0 + (y1 - y0) <= tex.size;
+            for (int y = y0; y < y1 && rowsConsecutive; ++y)
+                rowsConsecutive = tex.Texel(kernels::Advance(fv0, dv, y - y0)) == row0 + (y - y0);
+            if (rowsConsecutive) {
+                k.blendSrcAlphaRect(t.pixels + size_t(y0) * t.width + x0, t.width,
+                                    tex.texels + size_t(row0) * tex.size + column0, tex.size, n, y1 - y0);
+                return true;
+            }
+        }
         for (int y = y0; y < y1; ++y) {
             const uint32_t* row = tex.texels + size_t(tex.Texel(kernels::Advance(fv0, dv, y - y0))) * tex.size;
             uint32_t* dst = t.pixels + size_t(y) * t.width + x0;
@@ -323,9 +336,9 @@ void DrawTriangle(const Target& t, const PixelState& s, const ScreenVertex& a0, 
     struct Fixed {
         int64_t x, y;
     };
-    Fixed q[3] = {{std::llround(double(p0.x) * kSub), std::llround(double(p0.y) * kSub)},
-                  {std::llround(double(p1.x) * kSub), std::llround(double(p1.y) * kSub)},
-                  {std::llround(double(p2.x) * kSub), std::llround(double(p2.y) * kSub)}};
+    Fixed q[3] = {{std::lrint(double(p0.x) * kSub), std::lrint(double(p0.y) * kSub)},
+                  {std::lrint(double(p1.x) * kSub), std::lrint(double(p1.y) * kSub)},
+                  {std::lrint(double(p2.x) * kSub), std::lrint(double(p2.y) * kSub)}};
     auto edge = [](const Fixed& a, const Fixed& b, const Fixed& p) {
         return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
     };

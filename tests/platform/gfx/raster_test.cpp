@@ -219,6 +219,38 @@ TEST(RasterPaths, FastPathMatchesTrianglePath) {
     t->Release();
 }
 
+TEST(RasterKernels, VectorAndPortableFramesAgree) {
+    if (!kernels::Vector()) GTEST_SKIP() << "no vector instructions on this processor";
+    Texture* t = MakeTexture(32, [](int x, int y) { return uint32_t(x * 8) << 24 | uint32_t(y * 8) << 16 | uint32_t(x ^ y) << 3; });
+    std::vector<uint32_t> frames[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        kernels::SetVectorEnabled(pass == 0);
+        platform::SRand(5);
+        Device* d = MakeDevice();
+        for (int i = 0; i < 300; ++i) {
+            const float x = float(platform::Rand() % 780) - 0.5f, y = float(platform::Rand() % 580) - 0.5f;
+            const float w = float(platform::Rand() % 32 + 1), h = float(platform::Rand() % 32 + 1);
+            const int kind = platform::Rand() % 4;
+            d->SetTextureStageState(0, TextureStageState::MagFilter, kind == 1 ? kFilterLinear : kFilterPoint);
+            d->SetRenderState(RenderState::SrcBlend, kind == 2 ? kBlendDestColor : kBlendSrcAlpha);
+            d->SetRenderState(RenderState::DestBlend, kind == 2 ? kBlendSrcAlpha : kBlendInvSrcAlpha);
+            const uint32_t colour = kind == 3 ? 0xC080FF40u : 0xFFFFFFFFu;
+            if (kind == 1) {
+                const Corner c[4] = {{x, y, colour, 0, 0}, {x + w, y + 3, colour, w / 32, 0},
+                                     {x + w - 2, y + h, colour, w / 32, h / 32}, {x - 1, y + h - 1, colour, 0, h / 32}};
+                DrawCorners(d, t, c);
+            } else {
+                DrawRect(d, t, x, y, x + w, y + h, colour, 0, 0, w / 32, h / 32);
+            }
+        }
+        frames[pass].assign(d->BackBuffer(), d->BackBuffer() + 800 * 600);
+        d->Release();
+    }
+    kernels::SetVectorEnabled(true);
+    EXPECT_TRUE(frames[0] == frames[1]);
+    t->Release();
+}
+
 TEST(RasterKernels, VectorAndPortableRowsAgree) {
     const kernels::RowKernels* vec = kernels::Vector();
     if (!vec) GTEST_SKIP() << "no vector instructions on this processor";
