@@ -150,22 +150,19 @@ __attribute__((target("avx2"))) inline __m256i SnappedEight(int64_t f, int64_t d
 
 __attribute__((target("avx2"))) void BilinearPow2Avx2(uint32_t* out, int n, const uint32_t* texels, int sizeLog2,
                                                       int64_t fu, int64_t fv, int64_t du, int64_t dv) {
-    const int64_t period = int64_t(1) << (32 + sizeLog2);
-    const int64_t reach = int64_t((n + 7) & ~7);
-    constexpr int64_t kLimit = int64_t(1) << 52;
-    auto lift = [&](int64_t& f, int64_t d) {
-        // Shift the start by whole periods so that every lane is at or above zero.
-        f -= kTexOne / 2 - kSnapHalf;
-        const int64_t low = std::min(f, f + (reach - 1) * d);
-        if (low < 0) f += ((-low + period - 1) / period) * period;
-    };
-    if (fu > kLimit || fu < -kLimit || fv > kLimit || fv < -kLimit || du > kLimit / reach || du < -kLimit / reach ||
-        dv > kLimit / reach || dv < -kLimit / reach) {
+    // Within these bounds no lane of a span of up to 4096 pixels leaves 2^53 of zero.
+    constexpr int64_t kLimit = int64_t(1) << 52, kStepLimit = int64_t(1) << 40;
+    // 2^61 is a whole number of texture periods: added to every coordinate (all within 2^52 of zero)
+    // it makes every lane positive for the logical shifts without changing a texel or a weight.
+    static_assert((int64_t(1) << 61) % (int64_t(1) << (32 + 12)) == 0);
+    auto lift = [](int64_t& f) { f += (int64_t(1) << 61) - (kTexOne / 2 - kSnapHalf); };
+    if (sizeLog2 > 12 || n > 4096 || fu > kLimit || fu < -kLimit || fv > kLimit || fv < -kLimit || du > kStepLimit ||
+        du < -kStepLimit || dv > kStepLimit || dv < -kStepLimit) {
         BilinearPow2Portable(out, n, texels, sizeLog2, fu, fv, du, dv);
         return;
     }
-    lift(fu, du);
-    lift(fv, dv);
+    lift(fu);
+    lift(fv);
     const int size = 1 << sizeLog2;
     const __m256i mask = _mm256_set1_epi32(size - 1);
     const __m256i one = _mm256_set1_epi32(1);

@@ -365,36 +365,72 @@ void DrawTriangle(const Target& t, const PixelState& s, const ScreenVertex& a0, 
         su.v = MakePlane(p0.v, p1.v, p2.v, p0, p1, p2, det);
     }
 
-    struct Edge {
-        int64_t ax, ay, dEdx, dEdy, bias;
+    const int64_t ymin = std::min({q[0].y, q[1].y, q[2].y}), ymax = std::max({q[0].y, q[1].y, q[2].y});
+    const int row0 = int(std::max<int64_t>(0, CeilDiv(ymin, kSub)));
+    const int row1 = int(std::min<int64_t>(t.height - 1, FloorDiv(ymax, kSub)));
+    if (row0 > row1) return;
+
+    // Each edge bounds the span on one side; the bound moves by a fixed rational step per row, so it
+    // is carried from row to row as a quotient and remainder instead of divided out every time.
+    struct Bound {
+        int kind;  // +1: a lowest column, -1: a highest column, 0: the edge is horizontal
+        int64_t q, r, d, qs, rs;  // floor(N / d) as q and remainder r; N moves by qs * d + rs a row
+        int64_t c, cs;  // horizontal edges: inside while c >= 0
+        void Init(int64_t n, int64_t den, int64_t step) {
+            d = den;
+            q = FloorDiv(n, d);
+            r = n - q * d;
+            qs = FloorDiv(step, d);
+            rs = step - qs * d;
+        }
+        void Next() {
+            if (kind == 0) {
+                c += cs;
+                return;
+            }
+            q += qs;
+            r += rs;
+            if (r >= d) {
+                r -= d;
+                ++q;
+            }
+        }
     };
-    Edge e[3];
+    Bound bounds[3];
     for (int i = 0; i < 3; ++i) {
         const Fixed& a = q[i];
         const Fixed& b = q[(i + 1) % 3];
         const int64_t dEdx = -(b.y - a.y), dEdy = b.x - a.x;
         // Left edges and flat top edges own the pixel centres that lie exactly on them.
         const bool topLeft = dEdx > 0 || (dEdx == 0 && dEdy > 0);
-        e[i] = {a.x, a.y, dEdx, dEdy, topLeft ? 0 : -1};
+        // Inside when c + k * px >= 0, with c for the first row and k per column.
+        const int64_t c = dEdy * (int64_t(row0) * kSub - a.y) - dEdx * a.x + (topLeft ? 0 : -1);
+        const int64_t k = dEdx * kSub, cs = dEdy * kSub;
+        Bound& bd = bounds[i];
+        if (k > 0) {
+            bd.kind = 1;  // px >= ceil(-c / k) = floor((-c + k - 1) / k)
+            bd.Init(-c + k - 1, k, -cs);
+        } else if (k < 0) {
+            bd.kind = -1;  // px <= floor(c / -k)
+            bd.Init(c, -k, cs);
+        } else {
+            bd.kind = 0;
+            bd.c = c;
+            bd.cs = cs;
+        }
     }
-    const int64_t ymin = std::min({q[0].y, q[1].y, q[2].y}), ymax = std::max({q[0].y, q[1].y, q[2].y});
-    const int row0 = int(std::max<int64_t>(0, CeilDiv(ymin, kSub)));
-    const int row1 = int(std::min<int64_t>(t.height - 1, FloorDiv(ymax, kSub)));
     uint32_t* span = SpanBuffer(t.width);
     const SpanWriter write(t, s);
     for (int py = row0; py <= row1; ++py) {
         int64_t lo = 0, hi = t.width - 1;
-        const int64_t Y = int64_t(py) * kSub;
-        for (const Edge& ed : e) {
-            // Inside when c + k * px >= 0.
-            const int64_t c = ed.dEdy * (Y - ed.ay) - ed.dEdx * ed.ax + ed.bias;
-            const int64_t k = ed.dEdx * kSub;
-            if (k > 0)
-                lo = std::max(lo, CeilDiv(-c, k));
-            else if (k < 0)
-                hi = std::min(hi, FloorDiv(c, -k));
-            else if (c < 0)
+        for (Bound& bd : bounds) {
+            if (bd.kind > 0)
+                lo = std::max(lo, bd.q);
+            else if (bd.kind < 0)
+                hi = std::min(hi, bd.q);
+            else if (bd.c < 0)
                 hi = -1;
+            bd.Next();
         }
         if (lo > hi) continue;
         const int n = int(hi - lo + 1);
