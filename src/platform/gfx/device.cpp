@@ -51,8 +51,17 @@ void Device::ResetStates() {
     inScene_ = false;
 }
 
+CooperativeLevel Device::TestCooperativeLevel() {
+    const bool lost = simulatedLoss_ || (!params_.windowed && display::IsMinimised());
+    if (lost)
+        level_ = CooperativeLevel::Lost;
+    else if (level_ == CooperativeLevel::Lost)
+        level_ = CooperativeLevel::NotReset;
+    return level_;
+}
+
 Status Device::Reset(const PresentParameters& params) {
-    if (level_ == CooperativeLevel::Lost) return kFail;
+    if (TestCooperativeLevel() == CooperativeLevel::Lost) return kFail;
     ApplyParameters(params);
     ResetStates();
     level_ = CooperativeLevel::Ok;
