@@ -329,43 +329,50 @@ void Clear(const Target& t, uint32_t colour) {
     std::fill(t.pixels, t.pixels + size_t(t.width) * t.height, colour);
 }
 
-void DrawTriangle(const Target& t, const PixelState& s, const ScreenVertex& a0, const ScreenVertex& b0,
-                  const ScreenVertex& c0) {
-    if (!Finite(a0) || !Finite(b0) || !Finite(c0)) return;
-    const ScreenVertex p0 = Sanitised(a0), p1 = Sanitised(b0), p2 = Sanitised(c0);
-    struct Fixed {
-        int64_t x, y;
-    };
-    Fixed q[3] = {{std::lrint(double(p0.x) * kSub), std::lrint(double(p0.y) * kSub)},
-                  {std::lrint(double(p1.x) * kSub), std::lrint(double(p1.y) * kSub)},
-                  {std::lrint(double(p2.x) * kSub), std::lrint(double(p2.y) * kSub)}};
-    auto edge = [](const Fixed& a, const Fixed& b, const Fixed& p) {
-        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-    };
-    const int64_t area = edge(q[0], q[1], q[2]);
-    if (area == 0) return;
-    if (area < 0) std::swap(q[1], q[2]);  // culling is off: both windings fill
+namespace {
 
+// The attribute planes of the triangle (p0, p1, p2). False when it has no area.
+bool MakeSetup(const ScreenVertex& p0, const ScreenVertex& p1, const ScreenVertex& p2, const PixelState& s,
+               Setup* su) {
     const double det = (double(p1.x) - p0.x) * (double(p2.y) - p0.y) - (double(p2.x) - p0.x) * (double(p1.y) - p0.y);
-    if (det == 0.0) return;
-    Setup su{};
-    su.x0 = p0.x;
-    su.y0 = p0.y;
-    su.flatColour = p0.diffuse == p1.diffuse && p0.diffuse == p2.diffuse;
-    su.colour = p0.diffuse;
-    if (!su.flatColour) {
+    if (det == 0.0) return false;
+    su->x0 = p0.x;
+    su->y0 = p0.y;
+    su->flatColour = p0.diffuse == p1.diffuse && p0.diffuse == p2.diffuse;
+    su->colour = p0.diffuse;
+    if (!su->flatColour) {
         auto plane = [&](int shift) {
             return MakePlane(Channel(p0.diffuse, shift), Channel(p1.diffuse, shift), Channel(p2.diffuse, shift), p0, p1,
                              p2, det);
         };
-        su.a = plane(24), su.r = plane(16), su.g = plane(8), su.b = plane(0);
+        su->a = plane(24), su->r = plane(16), su->g = plane(8), su->b = plane(0);
     }
     if (s.texture) {
-        su.u = MakePlane(p0.u, p1.u, p2.u, p0, p1, p2, det);
-        su.v = MakePlane(p0.v, p1.v, p2.v, p0, p1, p2, det);
+        su->u = MakePlane(p0.u, p1.u, p2.u, p0, p1, p2, det);
+        su->v = MakePlane(p0.v, p1.v, p2.v, p0, p1, p2, det);
     }
+    return true;
+}
 
-    const int64_t ymin = std::min({q[0].y, q[1].y, q[2].y}), ymax = std::max({q[0].y, q[1].y, q[2].y});
+struct FixedPoint {
+    int64_t x, y;
+};
+
+FixedPoint Snap(const ScreenVertex& v) { return {std::lrint(double(v.x) * kSub), std::lrint(double(v.y) * kSub)}; }
+
+int64_t Cross(const FixedPoint& a, const FixedPoint& b, const FixedPoint& p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+// Fills a convex polygon of up to four snapped corners (either winding) with one set of planes.
+void FillConvex(const Target& t, const PixelState& s, FixedPoint* q, int count, const Setup& su) {
+    int64_t area = 0;
+    for (int i = 1; i + 1 < count; ++i) area += Cross(q[0], q[i], q[i + 1]);
+    if (area == 0) return;
+    if (area < 0) std::reverse(q + 1, q + count);  // culling is off: both windings fill
+
+    int64_t ymin = q[0].y, ymax = q[0].y;
+    for (int i = 1; i < count; ++i) ymin = std::min(ymin, q[i].y), ymax = std::max(ymax, q[i].y);
     const int row0 = int(std::max<int64_t>(0, CeilDiv(ymin, kSub)));
     const int row1 = int(std::min<int64_t>(t.height - 1, FloorDiv(ymax, kSub)));
     if (row0 > row1) return;
@@ -396,10 +403,10 @@ void DrawTriangle(const Target& t, const PixelState& s, const ScreenVertex& a0, 
             }
         }
     };
-    Bound bounds[3];
-    for (int i = 0; i < 3; ++i) {
-        const Fixed& a = q[i];
-        const Fixed& b = q[(i + 1) % 3];
+    Bound bounds[4];
+    for (int i = 0; i < count; ++i) {
+        const FixedPoint& a = q[i];
+        const FixedPoint& b = q[(i + 1) % count];
         const int64_t dEdx = -(b.y - a.y), dEdy = b.x - a.x;
         // Left edges and flat top edges own the pixel centres that lie exactly on them.
         const bool topLeft = dEdx > 0 || (dEdx == 0 && dEdy > 0);
@@ -423,7 +430,8 @@ void DrawTriangle(const Target& t, const PixelState& s, const ScreenVertex& a0, 
     const SpanWriter write(t, s);
     for (int py = row0; py <= row1; ++py) {
         int64_t lo = 0, hi = t.width - 1;
-        for (Bound& bd : bounds) {
+        for (int i = 0; i < count; ++i) {
+            Bound& bd = bounds[i];
             if (bd.kind > 0)
                 lo = std::max(lo, bd.q);
             else if (bd.kind < 0)
@@ -439,13 +447,60 @@ void DrawTriangle(const Target& t, const PixelState& s, const ScreenVertex& a0, 
     }
 }
 
+bool SamePlane(const Plane& a, const Plane& b) {
+    // Float corners of a turned rectangle give planes that agree to about six digits.
+    auto near = [](double x, double y) { return std::fabs(x - y) <= 1e-9 + 1e-5 * std::fabs(x); };
+    return near(a.dx, b.dx) && near(a.dy, b.dy);
+}
+
+}  // namespace
+
+void DrawTriangle(const Target& t, const PixelState& s, const ScreenVertex& a0, const ScreenVertex& b0,
+                  const ScreenVertex& c0) {
+    if (!Finite(a0) || !Finite(b0) || !Finite(c0)) return;
+    const ScreenVertex p[3] = {Sanitised(a0), Sanitised(b0), Sanitised(c0)};
+    Setup su{};
+    if (!MakeSetup(p[0], p[1], p[2], s, &su)) return;
+    FixedPoint q[3] = {Snap(p[0]), Snap(p[1]), Snap(p[2])};
+    FillConvex(t, s, q, 3, su);
+}
+
 void DrawQuad(const Target& t, const PixelState& s, const ScreenVertex v[4]) {
-    if (g_fastPaths && Finite(v[0]) && Finite(v[1]) && Finite(v[2]) && Finite(v[3])) {
-        ScreenVertex w[4] = {Sanitised(v[0]), Sanitised(v[1]), Sanitised(v[2]), Sanitised(v[3])};
-        if (DrawAxisAligned(t, s, w)) return;
+    if (!Finite(v[0]) || !Finite(v[1]) || !Finite(v[2]) || !Finite(v[3])) {
+        DrawTriangle(t, s, v[0], v[1], v[2]);
+        DrawTriangle(t, s, v[0], v[2], v[3]);
+        return;
     }
-    DrawTriangle(t, s, v[0], v[1], v[2]);
-    DrawTriangle(t, s, v[0], v[2], v[3]);
+    const ScreenVertex w[4] = {Sanitised(v[0]), Sanitised(v[1]), Sanitised(v[2]), Sanitised(v[3])};
+    if (g_fastPaths && DrawAxisAligned(t, s, w)) return;
+    // A quad whose two triangles share their attribute planes (any sprite without corner offsets or
+    // corner colours: a parallelogram) takes one set of planes for both, so its pixels do not depend
+    // on which triangle they fall in; a convex one is then filled in one pass.
+    Setup first{}, second{};
+    const bool a = MakeSetup(w[0], w[1], w[2], s, &first), b = MakeSetup(w[0], w[2], w[3], s, &second);
+    if (a && b && first.flatColour && second.flatColour && first.colour == second.colour &&
+        (!s.texture || (SamePlane(first.u, second.u) && SamePlane(first.v, second.v)))) {
+        FixedPoint q[4] = {Snap(w[0]), Snap(w[1]), Snap(w[2]), Snap(w[3])};
+        const int64_t c0 = Cross(q[0], q[1], q[2]), c1 = Cross(q[1], q[2], q[3]), c2 = Cross(q[2], q[3], q[0]),
+                      c3 = Cross(q[3], q[0], q[1]);
+        const bool convex = (c0 > 0 && c1 > 0 && c2 > 0 && c3 > 0) || (c0 < 0 && c1 < 0 && c2 < 0 && c3 < 0);
+        if (convex && g_fastPaths) {
+            FillConvex(t, s, q, 4, first);
+            return;
+        }
+        FixedPoint t1[3] = {q[0], q[1], q[2]}, t2[3] = {q[0], q[2], q[3]};
+        FillConvex(t, s, t1, 3, first);
+        FillConvex(t, s, t2, 3, first);
+        return;
+    }
+    if (a) {
+        FixedPoint t1[3] = {Snap(w[0]), Snap(w[1]), Snap(w[2])};
+        FillConvex(t, s, t1, 3, first);
+    }
+    if (b) {
+        FixedPoint t2[3] = {Snap(w[0]), Snap(w[2]), Snap(w[3])};
+        FillConvex(t, s, t2, 3, second);
+    }
 }
 
 }  // namespace platform::gfx::raster

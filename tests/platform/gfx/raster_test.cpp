@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -215,6 +216,32 @@ TEST(RasterPaths, FastPathMatchesTrianglePath) {
         if (frames[0][i] != frames[1][i] && differing++ < 5)
             ADD_FAILURE() << "at " << i % 800 << "," << i / 800 << std::hex << ": " << frames[0][i] << " against "
                           << frames[1][i];
+    EXPECT_EQ(differing, 0);
+    t->Release();
+}
+
+TEST(RasterPaths, TurnedQuadsFilledInOnePassMatchTheirTwoTriangles) {
+    Texture* t = MakeTexture(32, [](int x, int y) { return 0x80000000u | uint32_t(x * 8) << 16 | uint32_t(y * 8) << 8 | uint32_t(x ^ y); });
+    std::vector<uint32_t> frames[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        raster::SetFastPathsEnabled(pass == 0);
+        platform::SRand(9);
+        Device* d = MakeDevice();
+        for (int i = 0; i < 300; ++i) {
+            const float cx = float(platform::Rand() % 800), cy = float(platform::Rand() % 600);
+            const float angle = float(platform::Rand() % 628) / 100.0f, half = float(platform::Rand() % 30 + 1);
+            const float c = std::cos(angle) * half, s = std::sin(angle) * half;
+            d->SetTextureStageState(0, TextureStageState::MagFilter, i % 2 ? kFilterLinear : kFilterPoint);
+            const Corner q[4] = {{cx - c + s, cy - s - c, 0xFFFFFFFFu, 0, 0}, {cx + c + s, cy + s - c, 0xFFFFFFFFu, 1, 0},
+                                 {cx + c - s, cy + s + c, 0xFFFFFFFFu, 1, 1}, {cx - c - s, cy - s + c, 0xFFFFFFFFu, 0, 1}};
+            DrawCorners(d, t, q);
+        }
+        frames[pass].assign(d->BackBuffer(), d->BackBuffer() + 800 * 600);
+        d->Release();
+    }
+    raster::SetFastPathsEnabled(true);
+    int differing = 0;
+    for (size_t i = 0; i < frames[0].size(); ++i) differing += frames[0][i] != frames[1][i];
     EXPECT_EQ(differing, 0);
     t->Release();
 }
