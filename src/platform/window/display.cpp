@@ -27,6 +27,7 @@ struct State {
     std::vector<uint32_t> frame;
     int frameWidth = 0, frameHeight = 0;
     uint32_t presents = 0;
+    bool minimised = false;
 };
 
 State& S() {
@@ -138,6 +139,8 @@ void Close() {
 }
 
 bool IsOpen() { return S().window != nullptr; }
+void SetMinimised(bool minimised) { S().minimised = minimised; }
+bool IsMinimised() { return S().minimised; }
 
 Mode DesktopMode() {
     SDL_DisplayMode m;
