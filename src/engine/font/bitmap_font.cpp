@@ -5,6 +5,7 @@
 #include "platform/os/codepage.h"
 #include "platform/os/file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -27,7 +28,7 @@ void BitmapFont::LoadMetrics(const char* path) {
         platform::File file;
         if (!file.Open(path, platform::File::Mode::Read)) return;
         // No valid file is longer than its largest count allows, so a huge file is never read whole.
-        bytes.resize(kMaxFontMetricsBytes);
+        bytes.resize(size_t(std::clamp<int64_t>(file.Size(), 0, int64_t(kMaxFontMetricsBytes))));
         bytes.resize(file.Read(bytes.data(), bytes.size()));
     }
     if (std::optional<FontMetrics> m = ParseFontMetrics(bytes)) metrics_ = std::move(*m);
