@@ -37,6 +37,8 @@ std::vector<uint32_t> Wheel() {
                 const double shade = 0.55 + 0.45 * (1.0 - r / 15.0);
                 uint32_t c = Argb(1, 0.15 * shade, 0.55 * shade, 0.95 * shade);
                 if (spoke) c = Argb(1, 1.0, 0.85, 0.2);
+                // One spoke stands out, so every frame of the turn looks different.
+                if (spoke && angle < 0.35) c = Argb(1, 1.0, 0.3, 0.1);
                 if (rim) c = Argb(1, 0.95, 0.95, 1.0);
                 if (r < 3.5) c = Argb(1, 0.9, 0.2, 0.2);
                 px[size_t(oy + y) * w + ox + x] = c;
