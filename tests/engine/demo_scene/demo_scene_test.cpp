@@ -4,6 +4,7 @@
 #include "engine/effects/effect_list.h"
 #include "engine/font/bitmap_font.h"
 #include "engine/renderer/renderer.h"
+#include "platform/gfx/font.h"
 #include "platform/os/message_box.h"
 #include "support/golden.h"
 #include "support/test_support.h"
@@ -18,6 +19,8 @@ TEST(DemoScene, SpriteTextAndEffectsMatchTheGoldenFrame) {
     testsupport::ScopedCwd cwd(testsupport::GameDir());
     FullScreen = 0;
     BrightnessPercent = 100.0;
+    // The frame-rate font is never drawn here: the built-in one keeps the tests off the installed fonts.
+    platform::gfx::testing::SetSystemFontsEnabled(false);
     ASSERT_EQ(MainRenderer.InitD3D(800, 600, 32, 1), 0);
     platform::ClearRecordedMessageBoxes();
     Sprite scene;

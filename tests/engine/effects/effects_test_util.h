@@ -3,6 +3,7 @@
 
 #include "engine/drawable/drawable.h"
 #include "engine/renderer/renderer.h"
+#include "platform/gfx/font.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@ protected:
     void SetUp() override {
         FullScreen = 0;
         BrightnessPercent = 100.0;
+        // The frame-rate font is never drawn here: the built-in one keeps the tests off the installed fonts.
+        platform::gfx::testing::SetSystemFontsEnabled(false);
         ASSERT_EQ(MainRenderer.InitD3D(800, 600, 32, 1), 0);
         draw.Clear(0xFF000000u);
     }

@@ -4,6 +4,7 @@
 
 #include "app/core/timer.h"
 #include "engine/renderer/renderer.h"
+#include "platform/gfx/font.h"
 #include "platform/image/png_writer.h"
 #include "support/test_support.h"
 #include "ufpt_writer.h"
@@ -22,6 +23,8 @@ struct FontDrawing : ::testing::Test {
 
     void SetUp() override {
         FullScreen = 0;
+        // The frame-rate font is never drawn here: the built-in one keeps the tests off the installed fonts.
+        platform::gfx::testing::SetSystemFontsEnabled(false);
         ASSERT_EQ(MainRenderer.InitD3D(800, 600, 32, 1), 0);
         std::vector<uint32_t> page(40 * 40);
         for (int y = 0; y < 40; ++y)

@@ -2,6 +2,7 @@
 #include "engine/font/bitmap_font.h"
 
 #include "engine/renderer/renderer.h"
+#include "platform/gfx/font.h"
 #include "platform/os/message_box.h"
 #include "support/test_support.h"
 
@@ -31,6 +32,8 @@ const FontFiles kDemoFonts[] = {
 TEST(DemoFonts, EveryFontLoadsWithoutABoxAndCoversAsciiAndCentralEuropeanLetters) {
     testsupport::ScopedCwd cwd(testsupport::GameDir());
     FullScreen = 0;
+    // The frame-rate font is never drawn here: the built-in one keeps the tests off the installed fonts.
+    platform::gfx::testing::SetSystemFontsEnabled(false);
     ASSERT_EQ(MainRenderer.InitD3D(800, 600, 32, 1), 0);
     platform::ClearRecordedMessageBoxes();
     for (const FontFiles& f : kDemoFonts) {

@@ -7,6 +7,7 @@
 #include "app/core/app_globals.h"
 #include "app/core/log.h"
 #include "engine/renderer/renderer.h"
+#include "platform/gfx/font.h"
 #include "platform/image/png_writer.h"
 #include "platform/os/message_box.h"
 #include "support/test_support.h"
@@ -39,6 +40,8 @@ struct TextureLoading : ::testing::Test {
         LoadingLog = 0;
         ResetArchives();
         platform::ClearRecordedMessageBoxes();
+        // The frame-rate font is never drawn here: the built-in one keeps the tests off the installed fonts.
+        platform::gfx::testing::SetSystemFontsEnabled(false);
         ASSERT_EQ(MainRenderer.InitD3D(800, 600, 32, 1), 0);
     }
     void TearDown() override {
