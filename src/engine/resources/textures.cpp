@@ -11,6 +11,7 @@
 #include "platform/os/numbers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -76,12 +77,15 @@ platform::Status ResourceBase::LoadTexture(TextureRecord* out, const char* path,
         return platform::kFail;
     }
     const Rect from = source ? *source : Rect{0, 0, image->width(), image->height()};
-    const int width = from.right - from.left, height = from.bottom - from.top;
-    // An empty or inverted rectangle has nothing to show and no size to divide by.
-    if (width <= 0 || height <= 0) {
+    const int64_t wide = int64_t(from.right) - from.left, high = int64_t(from.bottom) - from.top;
+    // An empty or inverted rectangle has nothing to show and no size to divide by; one larger than
+    // any texture the device keeps cannot be loaded either.
+    const int64_t largest = pd3dDevice->GetCaps().maxTextureWidth;
+    if (wide <= 0 || high <= 0 || wide > largest || high > largest) {
         ShowCantLoad(path);
         return platform::kFail;
     }
+    const int width = int(wide), height = int(high);
     uint32_t side = 2;
     while (side < uint32_t(std::max(width, height))) side *= 2;
     Texture* texture = CreateClearedTexture(side);

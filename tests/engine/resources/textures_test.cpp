@@ -122,11 +122,13 @@ TEST_F(TextureLoading, UnreadableImageOrEmptyRectangleShowsTheBoxAndKeepsTheReco
     testsupport::WriteBytes(dir.path() / "junk.dds", {'D', 'D', 'S', ' ', 1, 2, 3});
     Image("ok.png", 4, 4);
     const Rect inverted{3, 0, 1, 4};
+    const Rect huge{INT32_MIN, 0, INT32_MAX, 4};
     struct Case {
         const char* path;
         const Rect* source;
     };
-    for (const Case& c : {Case{"Data\\Missing.dds", nullptr}, Case{"junk.dds", nullptr}, Case{"ok.png", &inverted}}) {
+    for (const Case& c : {Case{"Data\\Missing.dds", nullptr}, Case{"junk.dds", nullptr}, Case{"ok.png", &inverted},
+                        Case{"ok.png", &huge}}) {
         platform::ClearRecordedMessageBoxes();
         TextureRecord r;
         r.width = 77;
