@@ -2,7 +2,7 @@
 // ".ufpt" metrics, covering printable ASCII and the Latin letters of code page 1250. There is no
 // glyph for CR or LF, so texts read with their line ends draw like texts without them.
 #include "gen.h"
-#include "image_writers.h"
+#include "art/image.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -181,8 +181,7 @@ void GenerateFonts(const Output& out) {
         const Baked baked = Bake(library, spec, chars);
         out.Write(spec.metrics, Metrics(baked, chars));
         for (const PageSpec& page : spec.pages)
-            out.Write(page.path, writers::EncodeDdsA8R8G8B8(Paint(baked, page), kCellsPerRow * baked.cellW,
-                                                             baked.rows * baked.cellH));
+            out.Write(page.path, art::EncodeDds({kCellsPerRow * baked.cellW, baked.rows * baked.cellH, Paint(baked, page)}));
     }
     FT_Done_FreeType(library);
 }

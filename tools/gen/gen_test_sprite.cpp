@@ -1,7 +1,7 @@
 // A test-only sprite sheet with its animation keys (and a small spark strip for effect bursts),
 // so tests and demos can draw an animated sprite from the demo game directory.
 #include "gen.h"
-#include "image_writers.h"
+#include "art/image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,8 +68,8 @@ std::vector<uint32_t> Spark() {
 }
 
 void GenerateTestSprite(const Output& out) {
-    out.Write("data\\test\\sprite.dds", writers::EncodeDdsA8R8G8B8(Wheel(), 64, 128));
-    out.Write("data\\test\\spark.dds", writers::EncodeDdsA8R8G8B8(Spark(), 32, 32));
+    out.Write("data\\test\\sprite.dds", art::EncodeDds({64, 128, Wheel()}));
+    out.Write("data\\test\\spark.dds", art::EncodeDds({32, 32, Spark()}));
     out.WriteText("data\\test\\sprite.ini",
                   "[SPRITE]\r\n"
                   "Wheel_NumFrames=7\r\nWheel_FramesInLine=2\r\nWheel_Frame=0\r\n"
