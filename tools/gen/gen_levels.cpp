@@ -1,6 +1,7 @@
 // The demo level packs: levels drawn as text under levels/, compiled into ".qmp" packs of both
 // sets, each with its picture, after checking that every level can be finished.
 #include "gen.h"
+#include "art/image.h"
 
 #include <array>
 #include <cstdio>
@@ -172,8 +173,7 @@ void PutU32(std::vector<uint8_t>& out, uint32_t v) {
 }
 
 std::vector<uint8_t> PackBytes(const std::vector<Level>& levels) {
-    std::vector<uint8_t> out;
-    out.insert(out.end(), {'M', 'Q', 0, 0});
+    std::vector<uint8_t> out = {'M', 'Q', 0, 0};
     PutU32(out, 0);
     PutU32(out, uint32_t(levels.size()));
     for (const Level& level : levels) {
@@ -214,28 +214,7 @@ std::vector<uint8_t> PackPicture(const std::vector<Level>& levels, bool easy) {
                     pixels[(top + r * kCell + y) * kWidth + left + c * kCell + x] = colour;
         }
     }
-    std::vector<uint8_t> out;
-    out.insert(out.end(), {'D', 'D', 'S', ' '});
-    PutU32(out, 124);
-    PutU32(out, 0x100F);  // caps, height, width, pitch, pixel format
-    PutU32(out, kHeight);
-    PutU32(out, kWidth);
-    PutU32(out, kWidth * 4);
-    PutU32(out, 0);  // depth
-    PutU32(out, 0);  // mip levels
-    for (int i = 0; i < 11; ++i) PutU32(out, 0);
-    PutU32(out, 32);    // pixel format size
-    PutU32(out, 0x41);  // RGB with alpha
-    PutU32(out, 0);     // no four-character code
-    PutU32(out, 32);
-    PutU32(out, 0x00FF0000u);
-    PutU32(out, 0x0000FF00u);
-    PutU32(out, 0x000000FFu);
-    PutU32(out, 0xFF000000u);
-    PutU32(out, 0x1000);  // a texture
-    for (int i = 0; i < 4; ++i) PutU32(out, 0);
-    for (uint32_t p : pixels) PutU32(out, p);  // B, G, R, A in memory
-    return out;
+    return art::EncodeDds({int(kWidth), int(kHeight), std::move(pixels)});
 }
 
 void WriteLevels(const gen::Output& out) {

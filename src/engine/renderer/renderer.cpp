@@ -190,7 +190,12 @@ bool Renderer::CreateSystemFont() {
 }
 
 void Renderer::Cleanup() {
-    if (!pd3dDevice) return;
+    if (!pd3dDevice) {
+        // A graphics object whose device never came is let go without a log block.
+        if (pD3D) pD3D->Release();
+        pD3D = nullptr;
+        return;
+    }
     LogBlockHead("Cleanup\n");
     if (pSystemFont) pSystemFont->Release();
     pSystemFont = nullptr;

@@ -31,6 +31,7 @@ void Device::ApplyParameters(const PresentParameters& params) {
 
 void Device::ResetStates() {
     for (Matrix& m : transforms_) m = MatrixIdentity();
+    combinedValid_ = false;
     renderStates_.fill(0);
     renderStates_[size_t(RenderState::CullMode)] = kCullCounterClockwise;
     renderStates_[size_t(RenderState::Lighting)] = 1;
@@ -50,8 +51,17 @@ void Device::ResetStates() {
     inScene_ = false;
 }
 
+CooperativeLevel Device::TestCooperativeLevel() {
+    const bool lost = simulatedLoss_ || (!params_.windowed && display::IsMinimised());
+    if (lost)
+        level_ = CooperativeLevel::Lost;
+    else if (level_ == CooperativeLevel::Lost)
+        level_ = CooperativeLevel::NotReset;
+    return level_;
+}
+
 Status Device::Reset(const PresentParameters& params) {
-    if (level_ == CooperativeLevel::Lost) return kFail;
+    if (TestCooperativeLevel() == CooperativeLevel::Lost) return kFail;
     ApplyParameters(params);
     ResetStates();
     level_ = CooperativeLevel::Ok;
@@ -60,6 +70,7 @@ Status Device::Reset(const PresentParameters& params) {
 
 Status Device::SetTransform(TransformKind kind, const Matrix& m) {
     transforms_[size_t(kind)] = m;
+    combinedValid_ = false;
     return kOk;
 }
 
@@ -130,9 +141,13 @@ Status Device::DrawPrimitive(Primitive type, uint32_t startVertex, uint32_t coun
     if (level_ != CooperativeLevel::Ok) return kFail;
     ++drawCalls_;
 
-    const Matrix m = MatrixMultiply(MatrixMultiply(transforms_[size_t(TransformKind::World)],
-                                                   transforms_[size_t(TransformKind::View)]),
-                                    transforms_[size_t(TransformKind::Projection)]);
+    if (!combinedValid_) {
+        combined_ = MatrixMultiply(MatrixMultiply(transforms_[size_t(TransformKind::World)],
+                                                  transforms_[size_t(TransformKind::View)]),
+                                   transforms_[size_t(TransformKind::Projection)]);
+        combinedValid_ = true;
+    }
+    const Matrix& m = combined_;
     raster::ScreenVertex v[4];
     const uint8_t* data = stream_->Data() + size_t(startVertex) * stride_;
     for (int i = 0; i < 4; ++i) {

@@ -20,7 +20,8 @@ class Device {
 public:
     explicit Device(const PresentParameters& params);
 
-    CooperativeLevel TestCooperativeLevel() const { return level_; }
+    // Lost while a full-screen window is minimised (or a test says so), waiting for a reset after.
+    CooperativeLevel TestCooperativeLevel();
     // Brings a device that is waiting for it back into use with new parameters; the render states
     // and transforms return to their defaults, resources stay.
     Status Reset(const PresentParameters& params);
@@ -62,10 +63,11 @@ public:
     uint32_t DrawCalls() const { return drawCalls_; }
 
     // Test hooks: the device is lost (as when full screen is left), then ready to be reset.
-    void SimulateLoss() { level_ = CooperativeLevel::Lost; }
-    void SimulateRestore() {
-        if (level_ == CooperativeLevel::Lost) level_ = CooperativeLevel::NotReset;
+    void SimulateLoss() {
+        simulatedLoss_ = true;
+        level_ = CooperativeLevel::Lost;
     }
+    void SimulateRestore() { simulatedLoss_ = false; }
 
 private:
     ~Device() = default;
@@ -76,7 +78,10 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> backBuffer_;
     CooperativeLevel level_ = CooperativeLevel::Ok;
+    bool simulatedLoss_ = false;
     std::array<Matrix, 3> transforms_{};
+    Matrix combined_{};  // world, view and projection, made again after any of them changes
+    bool combinedValid_ = false;
     std::array<uint32_t, size_t(RenderState::Count)> renderStates_{};
     std::array<uint32_t, size_t(TextureStageState::Count)> stageStates_{};
     Texture* texture_ = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/gfx/font.h"
 
 #include "platform/gfx/fallback_font.h"
+#include "platform/gfx/graphics.h"
 #include "platform/gfx/kernels.h"
 
 #include <fontconfig/fontconfig.h>
@@ -32,6 +33,8 @@ std::string FindFontFile(const FontDescription& d) {
         file = reinterpret_cast<const char*>(path);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
+    // Nothing else in the game asks fontconfig anything: let it free its configuration.
+    FcFini();
     return file;
 }
 }  // namespace
@@ -39,7 +42,7 @@ std::string FindFontFile(const FontDescription& d) {
 void testing::SetSystemFontsEnabled(bool enabled) { g_systemFonts = enabled; }
 
 DiagnosticFont* DiagnosticFont::Create(Device* device, const FontDescription& description) {
-    if (!device) return nullptr;
+    if (!device || testing::InjectedFaults().fontCreationFails) return nullptr;
     DiagnosticFont* font = new DiagnosticFont();
     font->device_ = device;
     if (!g_systemFonts || !font->LoadTrueType(description)) font->LoadFallback();

@@ -38,6 +38,7 @@ struct Faults {
     bool displayModeFails = false;    // GetAdapterDisplayMode fails
     bool deviceCreationFails = false;
     bool vertexBufferFails = false;   // Device::CreateVertexBuffer fails
+    bool fontCreationFails = false;   // DiagnosticFont::Create gives null
 };
 Faults& InjectedFaults();
 // Replaces the adapter's mode list (empty: back to the real one).

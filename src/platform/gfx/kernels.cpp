@@ -1,6 +1,13 @@
 // Row loops, written once and compiled for the portable target and for AVX2.
 #include "platform/gfx/kernels.h"
 
+#include <algorithm>
+#include <cstddef>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace platform::gfx::kernels {
 
 namespace {
@@ -69,24 +76,173 @@ inline __attribute__((always_inline)) void Quantise565Body(uint32_t* __restrict 
     }
 }
 
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t rb = (((a & kFields) * (256 - w) + (b & kFields) * w + 0x00800080u) >> 8) & kFields;
+    const uint32_t ag = ((((a >> 8) & kFields) * (256 - w) + ((b >> 8) & kFields) * w + 0x00800080u) >> 8) & kFields;
+    return rb | (ag << 8);
+}
+
+constexpr int64_t kTexOne = int64_t(1) << 32;
+constexpr int64_t kSnapHalf = int64_t(1) << 23;
+
+inline int WrapTexel(int64_t i, int size, int mask) {
+    if (mask >= 0) return int(i & mask);
+    const int r = int(i % size);
+    return r < 0 ? r + size : r;
+}
+
+void BlendSrcAlphaRectPortable(uint32_t* d, int dStride, const uint32_t* s, int sStride, int w, int h) {
+    for (int y = 0; y < h; ++y) BlendSrcAlphaBody(d + size_t(y) * dStride, s + size_t(y) * sStride, w);
+}
+
+void BilinearPow2Portable(uint32_t* out, int n, const uint32_t* texels, int sizeLog2, int64_t fu, int64_t fv,
+                          int64_t du, int64_t dv) {
+    const int size = 1 << sizeLog2;
+    for (int i = 0; i < n; ++i, fu = Advance(fu, du), fv = Advance(fv, dv))
+        out[i] = BilinearSample(texels, size, size - 1, fu, fv);
+}
+
 #define DF2_KERNEL_SET(SUFFIX, ATTR)                                                                   \
-    ATTR void BlendSrcAlpha##SUFFIX(uint32_t* d, const uint32_t* s, int n) { BlendSrcAlphaBody(d, s, n); } \
     ATTR void BlendGlow##SUFFIX(uint32_t* d, const uint32_t* s, int n, bool k) { BlendGlowBody(d, s, n, k); } \
     ATTR void Modulate##SUFFIX(uint32_t* s, int n, uint32_t c) { ModulateBody(s, n, c); }               \
     ATTR void CopyOpaque##SUFFIX(uint32_t* d, const uint32_t* s, int n) { CopyOpaqueBody(d, s, n); }     \
     ATTR void Gather##SUFFIX(uint32_t* o, const uint32_t* r, const int32_t* c, int n) { GatherBody(o, r, c, n); } \
     ATTR void Quantise565##SUFFIX(uint32_t* d, int n) { Quantise565Body(d, n); }
 
+void BlendSrcAlphaPortable(uint32_t* d, const uint32_t* s, int n) { BlendSrcAlphaBody(d, s, n); }
 DF2_KERNEL_SET(Portable, )
 #if defined(__x86_64__) && defined(__GNUC__)
 DF2_KERNEL_SET(Avx2, __attribute__((target("avx2"))))
 #define DF2_HAVE_AVX2_KERNELS 1
 #endif
 
-const RowKernels kPortable{BlendSrcAlphaPortable, BlendGlowPortable, ModulatePortable,
-                           CopyOpaquePortable,    GatherPortable,    Quantise565Portable};
 #ifdef DF2_HAVE_AVX2_KERNELS
-const RowKernels kAvx2{BlendSrcAlphaAvx2, BlendGlowAvx2, ModulateAvx2, CopyOpaqueAvx2, GatherAvx2, Quantise565Avx2};
+__attribute__((target("avx2"))) inline __m256i LerpEight(__m256i a, __m256i b, __m256i w8) {
+    // w8 holds each pixel's weight (0..255) in all four of its bytes.
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i n256 = _mm256_set1_epi16(256);
+    const __m256i round = _mm256_set1_epi16(128);
+    __m256i out[2];
+    for (int half = 0; half < 2; ++half) {
+        const __m256i a16 = half ? _mm256_unpackhi_epi8(a, zero) : _mm256_unpacklo_epi8(a, zero);
+        const __m256i b16 = half ? _mm256_unpackhi_epi8(b, zero) : _mm256_unpacklo_epi8(b, zero);
+        const __m256i w16 = half ? _mm256_unpackhi_epi8(w8, zero) : _mm256_unpacklo_epi8(w8, zero);
+        __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a16, _mm256_sub_epi16(n256, w16)), _mm256_mullo_epi16(b16, w16));
+        out[half] = _mm256_srli_epi16(_mm256_add_epi16(t, round), 8);
+    }
+    return _mm256_packus_epi16(out[0], out[1]);
+}
+
+// The snapped 1/256-texel coordinates of eight pixels, low 32 bits, from 64-bit values made
+// non-negative beforehand (a whole number of texture periods is added, which changes nothing).
+__attribute__((target("avx2"))) inline __m256i SnappedEight(int64_t f, int64_t d) {
+    const __m256i step = _mm256_set1_epi64x(d);
+    __m256i a = _mm256_setr_epi64x(f, f + d, f + 2 * d, f + 3 * d);
+    __m256i b = _mm256_add_epi64(a, _mm256_slli_epi64(step, 2));
+    a = _mm256_srli_epi64(a, 24);
+    b = _mm256_srli_epi64(b, 24);
+    // Low dwords of a and b, in pixel order.
+    const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+    const __m128i la = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(a, pick));
+    const __m128i lb = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(b, pick));
+    return _mm256_set_m128i(lb, la);
+}
+
+__attribute__((target("avx2"))) void BilinearPow2Avx2(uint32_t* out, int n, const uint32_t* texels, int sizeLog2,
+                                                      int64_t fu, int64_t fv, int64_t du, int64_t dv) {
+    // Within these bounds no lane of a span of up to 4096 pixels leaves 2^53 of zero.
+    constexpr int64_t kLimit = int64_t(1) << 52, kStepLimit = int64_t(1) << 40;
+    // 2^61 is a whole number of texture periods: added to every coordinate (all within 2^52 of zero)
+    // it makes every lane positive for the logical shifts without changing a texel or a weight.
+    static_assert((int64_t(1) << 61) % (int64_t(1) << (32 + 12)) == 0);
+    auto lift = [](int64_t& f) { f += (int64_t(1) << 61) - (kTexOne / 2 - kSnapHalf); };
+    if (sizeLog2 > 12 || n > 4096 || fu > kLimit || fu < -kLimit || fv > kLimit || fv < -kLimit || du > kStepLimit ||
+        du < -kStepLimit || dv > kStepLimit || dv < -kStepLimit) {
+        BilinearPow2Portable(out, n, texels, sizeLog2, fu, fv, du, dv);
+        return;
+    }
+    lift(fu);
+    lift(fv);
+    const int size = 1 << sizeLog2;
+    const __m256i mask = _mm256_set1_epi32(size - 1);
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i low8 = _mm256_set1_epi32(255);
+    const __m256i spread = _mm256_set1_epi32(0x01010101);
+    const __m128i shift = _mm_cvtsi32_si128(sizeLog2);
+    const int* base = reinterpret_cast<const int*>(texels);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int i = 0; i < n; i += 8, fu += 8 * du, fv += 8 * dv) {
+        const __m256i su = SnappedEight(fu, du), sv = SnappedEight(fv, dv);
+        const __m256i wx = _mm256_mullo_epi32(_mm256_and_si256(su, low8), spread);
+        const __m256i wy = _mm256_mullo_epi32(_mm256_and_si256(sv, low8), spread);
+        const __m256i x0 = _mm256_and_si256(_mm256_srli_epi32(su, 8), mask);
+        const __m256i y0 = _mm256_and_si256(_mm256_srli_epi32(sv, 8), mask);
+        const __m256i x1 = _mm256_and_si256(_mm256_add_epi32(x0, one), mask);
+        const __m256i y1 = _mm256_and_si256(_mm256_add_epi32(y0, one), mask);
+        const __m256i r0 = _mm256_sll_epi32(y0, shift), r1 = _mm256_sll_epi32(y1, shift);
+        const __m256i c00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x0), 4);
+        const __m256i c10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x1), 4);
+        const __m256i c01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x0), 4);
+        const __m256i c11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x1), 4);
+        const __m256i result = LerpEight(LerpEight(c00, c10, wx), LerpEight(c01, c11, wx), wy);
+        if (n - i >= 8) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), result);
+        } else {
+            const __m256i keep = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lanes);
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), keep, result);
+        }
+    }
+}
+
+__attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const uint32_t* s, int n);
+
+__attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStride, const uint32_t* s, int sStride,
+                                                           int w, int h) {
+    for (int y = 0; y < h; ++y) BlendSrcAlphaAvx2Wide(d + size_t(y) * dStride, s + size_t(y) * sStride, w);
+}
+
+// Eight pixels at a time in 16-bit lanes: the same sums and the same rounded division as the
+// portable loop, so the two agree to the bit.
+__attribute__((target("avx2"))) inline __m256i BlendEight(__m256i sv, __m256i dv) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i round = _mm256_set1_epi16(128);
+    __m256i out[2];
+    for (int half = 0; half < 2; ++half) {
+        const __m256i s16 = half ? _mm256_unpackhi_epi8(sv, zero) : _mm256_unpacklo_epi8(sv, zero);
+        const __m256i d16 = half ? _mm256_unpackhi_epi8(dv, zero) : _mm256_unpacklo_epi8(dv, zero);
+        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+        __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(s16, a), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a)));
+        t = _mm256_add_epi16(t, round);
+        out[half] = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    }
+    return _mm256_or_si256(_mm256_packus_epi16(out[0], out[1]), _mm256_set1_epi32(int(0xFF000000u)));
+}
+
+__attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const uint32_t* s, int n) {
+    if (n < 8) {
+        BlendSrcAlphaBody(d, s, n);
+        return;
+    }
+    // The last eight pixels are blended from the frame as it was, before the blocks that may overlap
+    // them are written, and stored last: no masked stores, and every pixel is blended once.
+    const int last = n - 8;
+    const __m256i tail = BlendEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + last)),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + last)));
+    for (int i = 0; i < last; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendEight(sv, dv));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + last), tail);
+}
+#endif
+
+const RowKernels kPortable{BlendSrcAlphaPortable, BlendSrcAlphaRectPortable, BlendGlowPortable,   ModulatePortable,    CopyOpaquePortable,
+                           GatherPortable,        Quantise565Portable, BilinearPow2Portable};
+#ifdef DF2_HAVE_AVX2_KERNELS
+const RowKernels kAvx2{BlendSrcAlphaAvx2Wide, BlendSrcAlphaRectAvx2, BlendGlowAvx2,   ModulateAvx2,    CopyOpaqueAvx2,
+                       GatherAvx2,            Quantise565Avx2, BilinearPow2Avx2};
 #endif
 
 bool VectorSupported() {
@@ -102,6 +258,16 @@ const RowKernels* g_active = nullptr;
 }  // namespace
 
 const RowKernels& Portable() { return kPortable; }
+
+uint32_t BilinearSample(const uint32_t* texels, int size, int mask, int64_t fu, int64_t fv) {
+    const int64_t su = Advance(fu, kSnapHalf - kTexOne / 2) >> 24, sv = Advance(fv, kSnapHalf - kTexOne / 2) >> 24;
+    const uint32_t fx = uint32_t(su & 255), fy = uint32_t(sv & 255);
+    const int x0 = WrapTexel(su >> 8, size, mask), y0 = WrapTexel(sv >> 8, size, mask);
+    const int x1 = x0 + 1 == size ? 0 : x0 + 1, y1 = y0 + 1 == size ? 0 : y0 + 1;
+    const uint32_t* r0 = texels + size_t(y0) * size;
+    const uint32_t* r1 = texels + size_t(y1) * size;
+    return Lerp(Lerp(r0[x0], r0[x1], fx), Lerp(r1[x0], r1[x1], fx), fy);
+}
 
 const RowKernels* Vector() {
 #ifdef DF2_HAVE_AVX2_KERNELS

@@ -59,6 +59,12 @@ Matrix MatrixMultiply(const Matrix& a, const Matrix& b) {
 }
 
 Vector3 TransformCoord(const Vector3& v, const Matrix& m) {
+    if (m.m[0][3] == 0.0f && m.m[1][3] == 0.0f && m.m[2][3] == 0.0f && m.m[3][3] == 1.0f) {
+        // Affine, as every matrix of a 2D frame is: w is 1 and the division changes nothing.
+        return {v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0] + m.m[3][0],
+                v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1] + m.m[3][1],
+                v.x * m.m[0][2] + v.y * m.m[1][2] + v.z * m.m[2][2] + m.m[3][2]};
+    }
     float out[4];
     for (int j = 0; j < 4; ++j) out[j] = v.x * m.m[0][j] + v.y * m.m[1][j] + v.z * m.m[2][j] + m.m[3][j];
     const float w = out[3] != 0.0f ? out[3] : 1.0f;

@@ -25,12 +25,35 @@ constexpr float kMaxTexCoord = 65536.0f;
 int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
-// The texel under a coordinate in texels. Snapped to 1/256 first, so that the rounding of different
-// but equivalent ways to reach the same coordinate cannot pick different texels at a boundary.
-inline int WrapIndex(float t, int size) {
-    int i = int((std::lrint(double(t) * 256.0) >> 8) % size);
-    return i < 0 ? i + size : i;
-}
+// Texture coordinates are stepped in fixed point, 2^-32 texel, and snapped to 1/256 texel before a
+// texel is chosen, so that equivalent ways of reaching a coordinate (a span started at a different
+// pixel, the fast path against the triangle path) cannot pick different texels at a boundary.
+constexpr int64_t kTexOne = int64_t(1) << 32;
+constexpr int64_t kSnapHalf = int64_t(1) << 23;
+
+struct Sampler {
+    const uint32_t* texels = nullptr;
+    int size = 0;
+    int mask = -1;  // size - 1 for a power of two, else -1
+    explicit Sampler(const Surface* s) {
+        if (!s) return;
+        texels = s->Pixels();
+        size = int(s->Width());
+        if ((size & (size - 1)) == 0) mask = size - 1;
+    }
+    int Wrap(int64_t i) const {
+        if (mask >= 0) return int(i & mask);
+        const int r = int(i % size);
+        return r < 0 ? r + size : r;
+    }
+    // The fixed-point texel coordinate of a normalised one.
+    int64_t Fixed(double t) const {
+        const double f = t * double(size) * double(kTexOne);
+        constexpr double kLimit = 4.0e18;  // inside the 64-bit range, however degenerate the triangle
+        return std::lrint(std::isfinite(f) ? std::clamp(f, -kLimit, kLimit) : 0.0);
+    }
+    int Texel(int64_t fixed) const { return Wrap(kernels::Advance(fixed, kSnapHalf) >> 32); }
+};
 
 inline uint32_t Channel(uint32_t c, int shift) { return (c >> shift) & 0xFF; }
 
@@ -50,27 +73,6 @@ inline uint32_t Combine(uint32_t tex, uint32_t diffuse, uint32_t colorOp, uint32
     const uint32_t product = Modulate(tex, diffuse);
     auto pick = [&](uint32_t op) { return op == kOpModulate ? product : op == kOpSelectTexture ? tex : diffuse; };
     return (pick(colorOp) & 0x00FFFFFFu) | (pick(alphaOp) & 0xFF000000u);
-}
-
-inline uint32_t Bilinear(const Surface& tex, float u, float v) {
-    const int size = int(tex.Width());
-    // Snapped to 1/256 texel first, so a coordinate a hair below a texel centre cannot pick up the
-    // whole neighbouring texel through the wrap.
-    const int64_t tx = std::llround((double(u) * size - 0.5) * 256.0), ty = std::llround((double(v) * size - 0.5) * 256.0);
-    const uint32_t fx = uint32_t(tx & 255), fy = uint32_t(ty & 255);
-    int x0 = int((tx >> 8) % size), y0 = int((ty >> 8) % size);
-    if (x0 < 0) x0 += size;
-    if (y0 < 0) y0 += size;
-    const int x1 = x0 + 1 == size ? 0 : x0 + 1, y1 = y0 + 1 == size ? 0 : y0 + 1;
-    const uint32_t* p = tex.Pixels();
-    const uint32_t c00 = p[y0 * size + x0], c10 = p[y0 * size + x1], c01 = p[y1 * size + x0], c11 = p[y1 * size + x1];
-    constexpr uint32_t M = 0x00FF00FFu;
-    auto lerp = [](uint32_t a, uint32_t b, uint32_t w) {
-        const uint32_t rb = (((a & M) * (256 - w) + (b & M) * w + 0x00800080u) >> 8) & M;
-        const uint32_t ag = ((((a >> 8) & M) * (256 - w) + ((b >> 8) & M) * w + 0x00800080u) >> 8) & M;
-        return rb | (ag << 8);
-    };
-    return lerp(lerp(c00, c10, fx), lerp(c01, c11, fx), fy);
 }
 
 bool PassesAlphaTest(uint32_t a, const PixelState& s) {
@@ -123,56 +125,74 @@ void WriteGeneric(uint32_t* dst, const uint32_t* src, int n, const PixelState& s
 
 bool TestIsZeroCut(const PixelState& s) { return s.alphaTest && s.alphaFunc == kCmpGreater && s.alphaRef == 0; }
 
-void WriteSpan(const Target& t, uint32_t* dst, const uint32_t* src, int n, const PixelState& s) {
-    const kernels::RowKernels& k = kernels::Active();
-    if (s.blend && s.srcBlend == kBlendSrcAlpha && s.destBlend == kBlendInvSrcAlpha &&
-        (!s.alphaTest || TestIsZeroCut(s))) {
-        // Alpha 0 already leaves the pixel untouched, so the usual test needs no work.
-        k.blendSrcAlpha(dst, src, n);
-    } else if (s.blend && s.srcBlend == kBlendDestColor && s.destBlend == kBlendSrcAlpha &&
-               (!s.alphaTest || TestIsZeroCut(s))) {
-        k.blendGlow(dst, src, n, s.alphaTest);
-    } else if (!s.blend && !s.alphaTest) {
-        k.copyOpaque(dst, src, n);
-    } else {
-        WriteGeneric(dst, src, n, s);
+// The last stage of every pixel, chosen once per draw: alpha test, blend and the 5-6-5 reduction.
+class SpanWriter {
+public:
+    SpanWriter(const Target& t, const PixelState& s) : s_(s), k_(kernels::Active()), rgb565_(t.rgb565) {
+        const bool usualTest = !s.alphaTest || TestIsZeroCut(s);
+        if (s.blend && s.srcBlend == kBlendSrcAlpha && s.destBlend == kBlendInvSrcAlpha && usualTest)
+            mode_ = Mode::SrcAlpha;  // alpha 0 already leaves the pixel untouched: the test needs no work
+        else if (s.blend && s.srcBlend == kBlendDestColor && s.destBlend == kBlendSrcAlpha && usualTest)
+            mode_ = Mode::Glow;
+        else if (!s.blend && !s.alphaTest)
+            mode_ = Mode::Opaque;
+        else
+            mode_ = Mode::Generic;
     }
-    if (t.rgb565) k.quantise565(dst, n);
-}
+    // Rows straight from a texture over the usual blend on a 32-bit frame: one call for the lot.
+    bool CanWriteRect() const { return mode_ == Mode::SrcAlpha && !rgb565_; }
+    void operator()(uint32_t* dst, const uint32_t* src, int n) const {
+        switch (mode_) {
+            case Mode::SrcAlpha: k_.blendSrcAlpha(dst, src, n); break;
+            case Mode::Glow: k_.blendGlow(dst, src, n, s_.alphaTest); break;
+            case Mode::Opaque: k_.copyOpaque(dst, src, n); break;
+            case Mode::Generic: WriteGeneric(dst, src, n, s_); break;
+        }
+        if (rgb565_) k_.quantise565(dst, n);
+    }
+
+private:
+    enum class Mode { SrcAlpha, Glow, Opaque, Generic };
+    const PixelState& s_;
+    const kernels::RowKernels& k_;
+    bool rgb565_;
+    Mode mode_;
+};
 
 struct Plane {
-    float start, dx, dy;  // value at (x0, y0) and its steps
+    double start, dx, dy;  // value at (x0, y0) and its steps
 };
 
 struct Setup {
-    float x0, y0;
+    double x0, y0;
     bool flatColour;
     uint32_t colour;
     Plane a, r, g, b, u, v;
-    float At(const Plane& p, int px, int py) const { return p.start + p.dx * (float(px) - x0) + p.dy * (float(py) - y0); }
+    double At(const Plane& p, int px, int py) const { return p.start + p.dx * (px - x0) + p.dy * (py - y0); }
 };
 
 Plane MakePlane(double a0, double a1, double a2, const ScreenVertex& p0, const ScreenVertex& p1,
                 const ScreenVertex& p2, double det) {
     const double dx = ((a1 - a0) * (double(p2.y) - p0.y) - (a2 - a0) * (double(p1.y) - p0.y)) / det;
     const double dy = ((a2 - a0) * (double(p1.x) - p0.x) - (a1 - a0) * (double(p2.x) - p0.x)) / det;
-    return {float(a0), float(dx), float(dy)};
+    return {a0, dx, dy};
 }
 
 // Texels times diffuse for one span, into `out`.
 void ShadeSpan(uint32_t* out, int n, int px, int py, const Setup& su, const PixelState& s) {
     const Surface* tex = s.texture;
     if (tex) {
-        const int size = int(tex->Width());
-        float u = su.At(su.u, px, py), v = su.At(su.v, px, py);
-        const float du = su.u.dx, dv = su.v.dx;
-        const uint32_t* texels = tex->Pixels();
-        if (s.linear) {
-            for (int i = 0; i < n; ++i, u += du, v += dv) out[i] = Bilinear(*tex, u, v);
+        const Sampler t(tex);
+        int64_t fu = t.Fixed(su.At(su.u, px, py)), fv = t.Fixed(su.At(su.v, px, py));
+        const int64_t du = t.Fixed(su.u.dx), dv = t.Fixed(su.v.dx);
+        if (s.linear && t.mask >= 0) {
+            kernels::Active().bilinearPow2(out, n, t.texels, __builtin_ctz(unsigned(t.size)), fu, fv, du, dv);
+        } else if (s.linear) {
+            for (int i = 0; i < n; ++i, fu = kernels::Advance(fu, du), fv = kernels::Advance(fv, dv))
+                out[i] = kernels::BilinearSample(t.texels, t.size, t.mask, fu, fv);
         } else {
-            const float fs = float(size);
-            for (int i = 0; i < n; ++i, u += du, v += dv)
-                out[i] = texels[WrapIndex(v * fs, size) * size + WrapIndex(u * fs, size)];
+            for (int i = 0; i < n; ++i, fu = kernels::Advance(fu, du), fv = kernels::Advance(fv, dv))
+                out[i] = t.texels[size_t(t.Texel(fv)) * t.size + t.Texel(fu)];
         }
     }
     if (su.flatColour) {
@@ -185,11 +205,13 @@ void ShadeSpan(uint32_t* out, int n, int px, int py, const Setup& su, const Pixe
         }
         return;
     }
-    float a = su.At(su.a, px, py), r = su.At(su.r, px, py), g = su.At(su.g, px, py), b = su.At(su.b, px, py);
+    float a = float(su.At(su.a, px, py)), r = float(su.At(su.r, px, py)), g = float(su.At(su.g, px, py)),
+          b = float(su.At(su.b, px, py));
+    const float da = float(su.a.dx), dr = float(su.r.dx), dg = float(su.g.dx), db = float(su.b.dx);
     for (int i = 0; i < n; ++i) {
         const uint32_t diffuse = (ToByte(a) << 24) | (ToByte(r) << 16) | (ToByte(g) << 8) | ToByte(b);
         out[i] = tex ? Combine(out[i], diffuse, s.colorOp, s.alphaOp) : diffuse;
-        a += su.a.dx, r += su.r.dx, g += su.g.dx, b += su.b.dx;
+        a += da, r += dr, g += dg, b += db;
     }
 }
 
@@ -220,8 +242,8 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
     if (!(v[0].diffuse == v[1].diffuse && v[0].diffuse == v[2].diffuse && v[0].diffuse == v[3].diffuse)) return false;
     if (!(v[0].u == v[3].u && v[1].u == v[2].u && v[0].v == v[1].v && v[2].v == v[3].v)) return false;
     if (v[0].x == v[1].x || v[0].y == v[3].y) return true;  // nothing to cover
-    const int64_t xa = std::llround(double(v[0].x) * kSub), xb = std::llround(double(v[1].x) * kSub);
-    const int64_t ya = std::llround(double(v[0].y) * kSub), yb = std::llround(double(v[3].y) * kSub);
+    const int64_t xa = std::lrint(double(v[0].x) * kSub), xb = std::lrint(double(v[1].x) * kSub);
+    const int64_t ya = std::lrint(double(v[0].y) * kSub), yb = std::lrint(double(v[3].y) * kSub);
     const int x0 = int(std::max<int64_t>(0, CeilDiv(std::min(xa, xb), kSub)));
     const int x1 = int(std::min<int64_t>(t.width, CeilDiv(std::max(xa, xb), kSub)));  // exclusive
     const int y0 = int(std::max<int64_t>(0, CeilDiv(std::min(ya, yb), kSub)));
@@ -229,36 +251,70 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
     if (x0 >= x1 || y0 >= y1) return true;
     const int n = x1 - x0;
 
-    Setup su{};
+    Setup su;  // only the members a flat quad uses are set
     su.x0 = v[0].x;
     su.y0 = v[0].y;
     su.flatColour = true;
     su.colour = v[0].diffuse;
-    su.u = {v[0].u, (v[1].u - v[0].u) / (v[1].x - v[0].x), 0.0f};
-    su.v = {v[0].v, 0.0f, (v[3].v - v[0].v) / (v[3].y - v[0].y)};
+    su.u = {v[0].u, (double(v[1].u) - v[0].u) / (double(v[1].x) - v[0].x), 0.0};
+    su.v = {v[0].v, 0.0, (double(v[3].v) - v[0].v) / (double(v[3].y) - v[0].y)};
 
     uint32_t* span = SpanBuffer(n);
     const kernels::RowKernels& k = kernels::Active();
+    const SpanWriter write(t, s);
     if (s.texture && !s.linear) {
-        const int size = int(s.texture->Width());
+        const Sampler tex(s.texture);
+        const int64_t fu0 = tex.Fixed(su.At(su.u, x0, y0)), du = tex.Fixed(su.u.dx);
         if (int(t_columns.size()) < n) t_columns.resize(size_t(n));
-        for (int i = 0; i < n; ++i) t_columns[size_t(i)] = WrapIndex(su.At(su.u, x0 + i, y0) * float(size), size);
+        int32_t* columns = t_columns.data();
+        const int column0 = tex.Texel(fu0);
+        // One texel per pixel: the texels of a row are contiguous and need no table.
+        bool consecutive = true;
+        int64_t fu = fu0;
+        for (int i = 0; i < n; ++i, fu = kernels::Advance(fu, du)) {
+            const int column = tex.Texel(fu);
+            columns[i] = column;
+            consecutive &= column == column0 + i;
+        }
+        const bool modulate = s.colorOp == kOpModulate && s.alphaOp == kOpModulate;
+        const bool plain = modulate && su.colour == 0xFFFFFFFFu;
+        const int64_t fv0 = tex.Fixed(su.At(su.v, x0, y0)), dv = tex.Fixed(su.v.dy);
+        if (consecutive && plain && write.CanWriteRect()) {
+            const int row0 = tex.Texel(fv0);
+            bool rowsConsecutive = row0 + (y1 - y0) <= tex.size;
+            for (int y = y0; y < y1 && rowsConsecutive; ++y)
+                rowsConsecutive = tex.Texel(kernels::Advance(fv0, dv, y - y0)) == row0 + (y - y0);
+            if (rowsConsecutive) {
+                k.blendSrcAlphaRect(t.pixels + size_t(y0) * t.width + x0, t.width,
+                                    tex.texels + size_t(row0) * tex.size + column0, tex.size, n, y1 - y0);
+                return true;
+            }
+        }
         for (int y = y0; y < y1; ++y) {
-            const int row = WrapIndex(su.At(su.v, x0, y) * float(size), size);
-            k.gather(span, s.texture->Pixels() + size_t(row) * size, t_columns.data(), n);
-            if (s.colorOp == kOpModulate && s.alphaOp == kOpModulate) {
-                if (su.colour != 0xFFFFFFFFu) k.modulate(span, n, su.colour);
+            const uint32_t* row = tex.texels + size_t(tex.Texel(kernels::Advance(fv0, dv, y - y0))) * tex.size;
+            uint32_t* dst = t.pixels + size_t(y) * t.width + x0;
+            // A sprite drawn one to one reads its texel rows straight from the texture.
+            if (consecutive && plain) {
+                write(dst, row + column0, n);
+                continue;
+            }
+            if (consecutive)
+                std::copy(row + column0, row + column0 + n, span);
+            else
+                k.gather(span, row, columns, n);
+            if (modulate) {
+                if (!plain) k.modulate(span, n, su.colour);
             } else {
                 for (int i = 0; i < n; ++i) span[i] = Combine(span[i], su.colour, s.colorOp, s.alphaOp);
             }
-            WriteSpan(t, t.pixels + size_t(y) * t.width + x0, span, n, s);
+            write(dst, span, n);
         }
         return true;
     }
     if (!s.texture) std::fill(span, span + n, su.colour);
     for (int y = y0; y < y1; ++y) {
         if (s.texture) ShadeSpan(span, n, x0, y, su, s);
-        WriteSpan(t, t.pixels + size_t(y) * t.width + x0, span, n, s);
+        write(t.pixels + size_t(y) * t.width + x0, span, n);
     }
     return true;
 }
@@ -273,86 +329,178 @@ void Clear(const Target& t, uint32_t colour) {
     std::fill(t.pixels, t.pixels + size_t(t.width) * t.height, colour);
 }
 
-void DrawTriangle(const Target& t, const PixelState& s, const ScreenVertex& a0, const ScreenVertex& b0,
-                  const ScreenVertex& c0) {
-    if (!Finite(a0) || !Finite(b0) || !Finite(c0)) return;
-    const ScreenVertex p0 = Sanitised(a0), p1 = Sanitised(b0), p2 = Sanitised(c0);
-    struct Fixed {
-        int64_t x, y;
-    };
-    Fixed q[3] = {{std::llround(double(p0.x) * kSub), std::llround(double(p0.y) * kSub)},
-                  {std::llround(double(p1.x) * kSub), std::llround(double(p1.y) * kSub)},
-                  {std::llround(double(p2.x) * kSub), std::llround(double(p2.y) * kSub)}};
-    auto edge = [](const Fixed& a, const Fixed& b, const Fixed& p) {
-        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-    };
-    const int64_t area = edge(q[0], q[1], q[2]);
-    if (area == 0) return;
-    if (area < 0) std::swap(q[1], q[2]);  // culling is off: both windings fill
+namespace {
 
+// The attribute planes of the triangle (p0, p1, p2). False when it has no area.
+bool MakeSetup(const ScreenVertex& p0, const ScreenVertex& p1, const ScreenVertex& p2, const PixelState& s,
+               Setup* su) {
     const double det = (double(p1.x) - p0.x) * (double(p2.y) - p0.y) - (double(p2.x) - p0.x) * (double(p1.y) - p0.y);
-    if (det == 0.0) return;
-    Setup su{};
-    su.x0 = p0.x;
-    su.y0 = p0.y;
-    su.flatColour = p0.diffuse == p1.diffuse && p0.diffuse == p2.diffuse;
-    su.colour = p0.diffuse;
-    if (!su.flatColour) {
+    if (det == 0.0) return false;
+    su->x0 = p0.x;
+    su->y0 = p0.y;
+    su->flatColour = p0.diffuse == p1.diffuse && p0.diffuse == p2.diffuse;
+    su->colour = p0.diffuse;
+    if (!su->flatColour) {
         auto plane = [&](int shift) {
             return MakePlane(Channel(p0.diffuse, shift), Channel(p1.diffuse, shift), Channel(p2.diffuse, shift), p0, p1,
                              p2, det);
         };
-        su.a = plane(24), su.r = plane(16), su.g = plane(8), su.b = plane(0);
+        su->a = plane(24), su->r = plane(16), su->g = plane(8), su->b = plane(0);
     }
     if (s.texture) {
-        su.u = MakePlane(p0.u, p1.u, p2.u, p0, p1, p2, det);
-        su.v = MakePlane(p0.v, p1.v, p2.v, p0, p1, p2, det);
+        su->u = MakePlane(p0.u, p1.u, p2.u, p0, p1, p2, det);
+        su->v = MakePlane(p0.v, p1.v, p2.v, p0, p1, p2, det);
     }
+    return true;
+}
 
-    struct Edge {
-        int64_t ax, ay, dEdx, dEdy, bias;
+struct FixedPoint {
+    int64_t x, y;
+};
+
+FixedPoint Snap(const ScreenVertex& v) { return {std::lrint(double(v.x) * kSub), std::lrint(double(v.y) * kSub)}; }
+
+int64_t Cross(const FixedPoint& a, const FixedPoint& b, const FixedPoint& p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+// Fills a convex polygon of up to four snapped corners (either winding) with one set of planes.
+void FillConvex(const Target& t, const PixelState& s, FixedPoint* q, int count, const Setup& su) {
+    int64_t area = 0;
+    for (int i = 1; i + 1 < count; ++i) area += Cross(q[0], q[i], q[i + 1]);
+    if (area == 0) return;
+    if (area < 0) std::reverse(q + 1, q + count);  // culling is off: both windings fill
+
+    int64_t ymin = q[0].y, ymax = q[0].y;
+    for (int i = 1; i < count; ++i) ymin = std::min(ymin, q[i].y), ymax = std::max(ymax, q[i].y);
+    const int row0 = int(std::max<int64_t>(0, CeilDiv(ymin, kSub)));
+    const int row1 = int(std::min<int64_t>(t.height - 1, FloorDiv(ymax, kSub)));
+    if (row0 > row1) return;
+
+    // Each edge bounds the span on one side; the bound moves by a fixed rational step per row, so it
+    // is carried from row to row as a quotient and remainder instead of divided out every time.
+    struct Bound {
+        int kind;  // +1: a lowest column, -1: a highest column, 0: the edge is horizontal
+        int64_t q, r, d, qs, rs;  // floor(N / d) as q and remainder r; N moves by qs * d + rs a row
+        int64_t c, cs;  // horizontal edges: inside while c >= 0
+        void Init(int64_t n, int64_t den, int64_t step) {
+            d = den;
+            q = FloorDiv(n, d);
+            r = n - q * d;
+            qs = FloorDiv(step, d);
+            rs = step - qs * d;
+        }
+        void Next() {
+            if (kind == 0) {
+                c += cs;
+                return;
+            }
+            q += qs;
+            r += rs;
+            if (r >= d) {
+                r -= d;
+                ++q;
+            }
+        }
     };
-    Edge e[3];
-    for (int i = 0; i < 3; ++i) {
-        const Fixed& a = q[i];
-        const Fixed& b = q[(i + 1) % 3];
+    Bound bounds[4];
+    for (int i = 0; i < count; ++i) {
+        const FixedPoint& a = q[i];
+        const FixedPoint& b = q[(i + 1) % count];
         const int64_t dEdx = -(b.y - a.y), dEdy = b.x - a.x;
         // Left edges and flat top edges own the pixel centres that lie exactly on them.
         const bool topLeft = dEdx > 0 || (dEdx == 0 && dEdy > 0);
-        e[i] = {a.x, a.y, dEdx, dEdy, topLeft ? 0 : -1};
+        // Inside when c + k * px >= 0, with c for the first row and k per column.
+        const int64_t c = dEdy * (int64_t(row0) * kSub - a.y) - dEdx * a.x + (topLeft ? 0 : -1);
+        const int64_t k = dEdx * kSub, cs = dEdy * kSub;
+        Bound& bd = bounds[i];
+        if (k > 0) {
+            bd.kind = 1;  // px >= ceil(-c / k) = floor((-c + k - 1) / k)
+            bd.Init(-c + k - 1, k, -cs);
+        } else if (k < 0) {
+            bd.kind = -1;  // px <= floor(c / -k)
+            bd.Init(c, -k, cs);
+        } else {
+            bd.kind = 0;
+            bd.c = c;
+            bd.cs = cs;
+        }
     }
-    const int64_t ymin = std::min({q[0].y, q[1].y, q[2].y}), ymax = std::max({q[0].y, q[1].y, q[2].y});
-    const int row0 = int(std::max<int64_t>(0, CeilDiv(ymin, kSub)));
-    const int row1 = int(std::min<int64_t>(t.height - 1, FloorDiv(ymax, kSub)));
     uint32_t* span = SpanBuffer(t.width);
+    const SpanWriter write(t, s);
     for (int py = row0; py <= row1; ++py) {
         int64_t lo = 0, hi = t.width - 1;
-        const int64_t Y = int64_t(py) * kSub;
-        for (const Edge& ed : e) {
-            // Inside when c + k * px >= 0.
-            const int64_t c = ed.dEdy * (Y - ed.ay) - ed.dEdx * ed.ax + ed.bias;
-            const int64_t k = ed.dEdx * kSub;
-            if (k > 0)
-                lo = std::max(lo, CeilDiv(-c, k));
-            else if (k < 0)
-                hi = std::min(hi, FloorDiv(c, -k));
-            else if (c < 0)
+        for (int i = 0; i < count; ++i) {
+            Bound& bd = bounds[i];
+            if (bd.kind > 0)
+                lo = std::max(lo, bd.q);
+            else if (bd.kind < 0)
+                hi = std::min(hi, bd.q);
+            else if (bd.c < 0)
                 hi = -1;
+            bd.Next();
         }
         if (lo > hi) continue;
         const int n = int(hi - lo + 1);
         ShadeSpan(span, n, int(lo), py, su, s);
-        WriteSpan(t, t.pixels + size_t(py) * t.width + lo, span, n, s);
+        write(t.pixels + size_t(py) * t.width + lo, span, n);
     }
 }
 
+bool SamePlane(const Plane& a, const Plane& b) {
+    // Float corners of a turned rectangle give planes that agree to about six digits.
+    auto near = [](double x, double y) { return std::fabs(x - y) <= 1e-9 + 1e-5 * std::fabs(x); };
+    return near(a.dx, b.dx) && near(a.dy, b.dy);
+}
+
+}  // namespace
+
+void DrawTriangle(const Target& t, const PixelState& s, const ScreenVertex& a0, const ScreenVertex& b0,
+                  const ScreenVertex& c0) {
+    if (!Finite(a0) || !Finite(b0) || !Finite(c0)) return;
+    const ScreenVertex p[3] = {Sanitised(a0), Sanitised(b0), Sanitised(c0)};
+    Setup su{};
+    if (!MakeSetup(p[0], p[1], p[2], s, &su)) return;
+    FixedPoint q[3] = {Snap(p[0]), Snap(p[1]), Snap(p[2])};
+    FillConvex(t, s, q, 3, su);
+}
+
 void DrawQuad(const Target& t, const PixelState& s, const ScreenVertex v[4]) {
-    if (g_fastPaths && Finite(v[0]) && Finite(v[1]) && Finite(v[2]) && Finite(v[3])) {
-        ScreenVertex w[4] = {Sanitised(v[0]), Sanitised(v[1]), Sanitised(v[2]), Sanitised(v[3])};
-        if (DrawAxisAligned(t, s, w)) return;
+    if (!Finite(v[0]) || !Finite(v[1]) || !Finite(v[2]) || !Finite(v[3])) {
+        DrawTriangle(t, s, v[0], v[1], v[2]);
+        DrawTriangle(t, s, v[0], v[2], v[3]);
+        return;
     }
-    DrawTriangle(t, s, v[0], v[1], v[2]);
-    DrawTriangle(t, s, v[0], v[2], v[3]);
+    const ScreenVertex w[4] = {Sanitised(v[0]), Sanitised(v[1]), Sanitised(v[2]), Sanitised(v[3])};
+    if (g_fastPaths && DrawAxisAligned(t, s, w)) return;
+    // A quad whose two triangles share their attribute planes (any sprite without corner offsets or
+    // corner colours: a parallelogram) takes one set of planes for both, so its pixels do not depend
+    // on which triangle they fall in; a convex one is then filled in one pass.
+    Setup first{}, second{};
+    const bool a = MakeSetup(w[0], w[1], w[2], s, &first), b = MakeSetup(w[0], w[2], w[3], s, &second);
+    if (a && b && first.flatColour && second.flatColour && first.colour == second.colour &&
+        (!s.texture || (SamePlane(first.u, second.u) && SamePlane(first.v, second.v)))) {
+        FixedPoint q[4] = {Snap(w[0]), Snap(w[1]), Snap(w[2]), Snap(w[3])};
+        const int64_t c0 = Cross(q[0], q[1], q[2]), c1 = Cross(q[1], q[2], q[3]), c2 = Cross(q[2], q[3], q[0]),
+                      c3 = Cross(q[3], q[0], q[1]);
+        const bool convex = (c0 > 0 && c1 > 0 && c2 > 0 && c3 > 0) || (c0 < 0 && c1 < 0 && c2 < 0 && c3 < 0);
+        if (convex && g_fastPaths) {
+            FillConvex(t, s, q, 4, first);
+            return;
+        }
+        FixedPoint t1[3] = {q[0], q[1], q[2]}, t2[3] = {q[0], q[2], q[3]};
+        FillConvex(t, s, t1, 3, first);
+        FillConvex(t, s, t2, 3, first);
+        return;
+    }
+    if (a) {
+        FixedPoint t1[3] = {Snap(w[0]), Snap(w[1]), Snap(w[2])};
+        FillConvex(t, s, t1, 3, first);
+    }
+    if (b) {
+        FixedPoint t2[3] = {Snap(w[0]), Snap(w[2]), Snap(w[3])};
+        FillConvex(t, s, t2, 3, second);
+    }
 }
 
 }  // namespace platform::gfx::raster

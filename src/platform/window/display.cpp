@@ -1,12 +1,13 @@
 // The window and frame presentation on SDL2, with a headless back end that keeps frames in memory.
 #include "platform/window/display.h"
 
+#include "platform/image/png_writer.h"
+
 #include "platform/os/clock.h"
 #include "platform/os/headless.h"
 #include "platform/os/numbers.h"
 
 #include <SDL.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@ struct State {
     std::vector<uint32_t> frame;
     int frameWidth = 0, frameHeight = 0;
     uint32_t presents = 0;
+    bool minimised = false;
 };
 
 State& S() {
@@ -138,6 +140,8 @@ void Close() {
 }
 
 bool IsOpen() { return S().window != nullptr; }
+void SetMinimised(bool minimised) { S().minimised = minimised; }
+bool IsMinimised() { return S().minimised; }
 
 Mode DesktopMode() {
     SDL_DisplayMode m;
@@ -206,32 +210,7 @@ bool WriteLastFramePng(const std::string& path) {
 
 bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height) {
     if (!pixels || width <= 0 || height <= 0) return false;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::vector<uint8_t> row(size_t(width) * 4);
-    bool ok = false;
-    if (png && info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, uint32_t(width), uint32_t(height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const uint32_t c = pixels[size_t(y) * width + x];
-                row[size_t(x) * 4 + 0] = uint8_t(c >> 16);
-                row[size_t(x) * 4 + 1] = uint8_t(c >> 8);
-                row[size_t(x) * 4 + 2] = uint8_t(c);
-                row[size_t(x) * 4 + 3] = uint8_t(c >> 24);
-            }
-            png_write_row(png, row.data());
-        }
-        png_write_end(png, nullptr);
-        ok = true;
-    }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 && ok;
+    return SavePngFile(path, std::span<const uint32_t>(pixels, size_t(width) * size_t(height)), width, height);
 }
 
 SDL_Window* SdlWindow() { return S().window; }

@@ -29,6 +29,10 @@ bool Open(bool fullScreen);
 void Configure(bool fullScreen, bool vsync);
 void Close();
 bool IsOpen();
+// Told by the event pump when the window is minimised or restored; a full-screen device is lost
+// while it is minimised.
+void SetMinimised(bool minimised);
+bool IsMinimised();
 
 // The desktop's mode (headless: 1024 by 768, 32 bits) and the modes the display offers (headless: a
 // fixed list holding 640 by 480, 800 by 600 and 1024 by 768 at 16 and 32 bits).

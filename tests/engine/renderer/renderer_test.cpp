@@ -132,6 +132,16 @@ TEST_F(RendererTest, EachFailureLogsAndShowsItsBox) {
     platform::gfx::testing::InjectedFaults() = {};
 }
 
+TEST_F(RendererTest, AFontThatCannotBeMadeIsLoggedAsSuch) {
+    platform::gfx::testing::InjectedFaults().fontCreationFails = true;
+    ASSERT_EQ(MainRenderer.InitD3D(800, 600, 32, 1), 0);
+    const std::string log = LogText();
+    EXPECT_NE(log.find("InitD3D -> CreateVB   OK\nInitD3D -> CreateSystemFont   FAILED\n\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("CreateSystemFont   OK"), std::string::npos);
+    EXPECT_EQ(pSystemFont, nullptr);
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(RendererTest, ReInitWritesCleanupThenItsOwnBlockWithoutCaps) {
     ASSERT_EQ(MainRenderer.InitD3D(800, 600, 32, 1), 0);
     const size_t initLength = LogText().size();

@@ -2,6 +2,7 @@
 #include "gfx_test_util.h"
 
 #include "platform/gfx/graphics.h"
+#include "platform/window/display.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,27 @@ TEST(Device, LossSkipsWorkUntilResetAndResourcesSurvive) {
     EXPECT_EQ(d->GetRenderState(RenderState::AlphaBlendEnable), 0u);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(t->Level()->Pixels()[i], 0xFF000000u | uint32_t(i));
     t->Release();
+    d->Release();
+}
+
+TEST(Device, AMinimisedFullScreenWindowLosesTheDevice) {
+    Graphics g;
+    PresentParameters full;
+    full.backBufferWidth = 800;
+    full.backBufferHeight = 600;
+    full.backBufferFormat = Format::X8R8G8B8;
+    Device* d = nullptr;
+    ASSERT_TRUE(platform::Succeeded(g.CreateDevice(0, full, &d)));
+    Device* windowed = MakeDevice();
+    platform::display::SetMinimised(true);
+    EXPECT_EQ(d->TestCooperativeLevel(), CooperativeLevel::Lost);
+    EXPECT_EQ(windowed->TestCooperativeLevel(), CooperativeLevel::Ok);
+    EXPECT_TRUE(platform::Failed(d->Clear(0)));
+    platform::display::SetMinimised(false);
+    EXPECT_EQ(d->TestCooperativeLevel(), CooperativeLevel::NotReset);
+    EXPECT_TRUE(platform::Succeeded(d->Reset(full)));
+    EXPECT_EQ(d->TestCooperativeLevel(), CooperativeLevel::Ok);
+    windowed->Release();
     d->Release();
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace gfxtest;
@@ -159,6 +161,31 @@ TEST_P(RasterTest, SixteenBitModeQuantisesTheBackBuffer) {
     d16->Release();
 }
 
+TEST_P(RasterTest, DegenerateAndHostileQuadsAreSafe) {
+    Texture* t = MakeTexture(4, [](int, int) { return 0xFFFFFFFFu; });
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (bool linear : {false, true}) {
+        device->SetTextureStageState(0, TextureStageState::MagFilter, linear ? kFilterLinear : kFilterPoint);
+        DrawRect(device, t, nan, 0, 10, 10, 0xFFFFFFFFu);
+        DrawRect(device, t, 0, 0, inf, 10, 0xFFFFFFFFu);
+        DrawRect(device, t, -1e9f, -1e9f, 1e9f, 1e9f, 0xFFFFFFFFu);
+        DrawRect(device, t, 10, 10, 20, 20, 0xFFFFFFFFu, -1e30f, nan, 1e30f, inf);
+        // A sliver: an enormous texture-coordinate gradient across a fraction of a pixel.
+        const Corner sliver[4] = {{50.0f, 50.0f, 0xFFFFFFFFu, 0, 0}, {50.001f, 50.0f, 0xFFFFFFFFu, 60000.0f, 0},
+                                  {50.001f, 90.0f, 0xFFFFFFFFu, 60000.0f, -60000.0f}, {50.0f, 90.0f, 0xFFFFFFFFu, 0, 60000.0f}};
+        DrawCorners(device, t, sliver);
+        const Corner spike[4] = {{100.0f, 100.0f, 0xFF00FF00u, 0, 0}, {700.0f, 100.3f, 0xFFFF0000u, 65536.0f, 1},
+                                 {100.2f, 500.0f, 0x00FFFFFFu, -65536.0f, 65536.0f}, {100.0f, 100.0f, 0xFFFFFFFFu, 0, 0}};
+        DrawCorners(device, t, spike);
+    }
+    // Zero-area quads draw nothing.
+    device->Clear(0xFF000000u);
+    DrawRect(device, t, 10, 10, 10, 20, 0xFFFFFFFFu);
+    DrawRect(device, t, 10, 10, 20, 10, 0xFFFFFFFFu);
+    EXPECT_EQ(CountNonBlack(), 0);
+    t->Release();
+}
+
 INSTANTIATE_TEST_SUITE_P(FastAndTrianglePaths, RasterTest, ::testing::Bool());
 
 TEST(RasterPaths, FastPathMatchesTrianglePath) {
@@ -193,6 +220,64 @@ TEST(RasterPaths, FastPathMatchesTrianglePath) {
     t->Release();
 }
 
+TEST(RasterPaths, TurnedQuadsFilledInOnePassMatchTheirTwoTriangles) {
+    Texture* t = MakeTexture(32, [](int x, int y) { return 0x80000000u | uint32_t(x * 8) << 16 | uint32_t(y * 8) << 8 | uint32_t(x ^ y); });
+    std::vector<uint32_t> frames[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        raster::SetFastPathsEnabled(pass == 0);
+        platform::SRand(9);
+        Device* d = MakeDevice();
+        for (int i = 0; i < 300; ++i) {
+            const float cx = float(platform::Rand() % 800), cy = float(platform::Rand() % 600);
+            const float angle = float(platform::Rand() % 628) / 100.0f, half = float(platform::Rand() % 30 + 1);
+            const float c = std::cos(angle) * half, s = std::sin(angle) * half;
+            d->SetTextureStageState(0, TextureStageState::MagFilter, i % 2 ? kFilterLinear : kFilterPoint);
+            const Corner q[4] = {{cx - c + s, cy - s - c, 0xFFFFFFFFu, 0, 0}, {cx + c + s, cy + s - c, 0xFFFFFFFFu, 1, 0},
+                                 {cx + c - s, cy + s + c, 0xFFFFFFFFu, 1, 1}, {cx - c - s, cy - s + c, 0xFFFFFFFFu, 0, 1}};
+            DrawCorners(d, t, q);
+        }
+        frames[pass].assign(d->BackBuffer(), d->BackBuffer() + 800 * 600);
+        d->Release();
+    }
+    raster::SetFastPathsEnabled(true);
+    int differing = 0;
+    for (size_t i = 0; i < frames[0].size(); ++i) differing += frames[0][i] != frames[1][i];
+    EXPECT_EQ(differing, 0);
+    t->Release();
+}
+
+TEST(RasterKernels, VectorAndPortableFramesAgree) {
+    if (!kernels::Vector()) GTEST_SKIP() << "no vector instructions on this processor";
+    Texture* t = MakeTexture(32, [](int x, int y) { return uint32_t(x * 8) << 24 | uint32_t(y * 8) << 16 | uint32_t(x ^ y) << 3; });
+    std::vector<uint32_t> frames[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        kernels::SetVectorEnabled(pass == 0);
+        platform::SRand(5);
+        Device* d = MakeDevice();
+        for (int i = 0; i < 300; ++i) {
+            const float x = float(platform::Rand() % 780) - 0.5f, y = float(platform::Rand() % 580) - 0.5f;
+            const float w = float(platform::Rand() % 32 + 1), h = float(platform::Rand() % 32 + 1);
+            const int kind = platform::Rand() % 4;
+            d->SetTextureStageState(0, TextureStageState::MagFilter, kind == 1 ? kFilterLinear : kFilterPoint);
+            d->SetRenderState(RenderState::SrcBlend, kind == 2 ? kBlendDestColor : kBlendSrcAlpha);
+            d->SetRenderState(RenderState::DestBlend, kind == 2 ? kBlendSrcAlpha : kBlendInvSrcAlpha);
+            const uint32_t colour = kind == 3 ? 0xC080FF40u : 0xFFFFFFFFu;
+            if (kind == 1) {
+                const Corner c[4] = {{x, y, colour, 0, 0}, {x + w, y + 3, colour, w / 32, 0},
+                                     {x + w - 2, y + h, colour, w / 32, h / 32}, {x - 1, y + h - 1, colour, 0, h / 32}};
+                DrawCorners(d, t, c);
+            } else {
+                DrawRect(d, t, x, y, x + w, y + h, colour, 0, 0, w / 32, h / 32);
+            }
+        }
+        frames[pass].assign(d->BackBuffer(), d->BackBuffer() + 800 * 600);
+        d->Release();
+    }
+    kernels::SetVectorEnabled(true);
+    EXPECT_TRUE(frames[0] == frames[1]);
+    t->Release();
+}
+
 TEST(RasterKernels, VectorAndPortableRowsAgree) {
     const kernels::RowKernels* vec = kernels::Vector();
     if (!vec) GTEST_SKIP() << "no vector instructions on this processor";
@@ -205,7 +290,7 @@ TEST(RasterKernels, VectorAndPortableRowsAgree) {
             if (i % 7 == 0) src[i] &= 0x00FFFFFFu;
             dstA[i] = dstB[i] = 0xFF000000u | (uint32_t(platform::Rand()) << 9 ^ uint32_t(platform::Rand()));
         }
-        const int n = 997 - round;
+        const int n = round < 17 ? round + 1 : 997 - round;  // short rows too: each has its own tail
         vec->blendSrcAlpha(dstA.data(), src.data(), n);
         port.blendSrcAlpha(dstB.data(), src.data(), n);
         ASSERT_EQ(dstA, dstB);
@@ -219,6 +304,27 @@ TEST(RasterKernels, VectorAndPortableRowsAgree) {
         vec->modulate(ma.data(), n, 0x80C04020u);
         port.modulate(mb.data(), n, 0x80C04020u);
         ASSERT_EQ(ma, mb);
+    }
+}
+
+TEST(RasterKernels, VectorAndPortableBilinearAgree) {
+    const kernels::RowKernels* vec = kernels::Vector();
+    if (!vec) GTEST_SKIP() << "no vector instructions on this processor";
+    std::vector<uint32_t> texels(64 * 64);
+    platform::SRand(11);
+    for (uint32_t& t : texels) t = uint32_t(platform::Rand()) << 17 ^ uint32_t(platform::Rand()) << 3 ^ uint32_t(platform::Rand());
+    std::vector<uint32_t> a(300), b(300);
+    const int64_t one = int64_t(1) << 32;
+    struct Case {
+        int64_t fu, fv, du, dv;
+        int n;
+    };
+    for (const Case& c : {Case{one / 2, one / 2, one, 0, 300}, Case{-5 * one + 12345, 3 * one, one / 3, -one / 7, 77},
+                          Case{100 * one, -100 * one, -2 * one + 99, one * 5 / 4, 13},
+                          Case{int64_t(1) << 58, 0, one, one, 9}, Case{0, 0, int64_t(1) << 50, 1, 40}}) {
+        vec->bilinearPow2(a.data(), c.n, texels.data(), 6, c.fu, c.fv, c.du, c.dv);
+        kernels::Portable().bilinearPow2(b.data(), c.n, texels.data(), 6, c.fu, c.fv, c.du, c.dv);
+        for (int i = 0; i < c.n; ++i) ASSERT_EQ(a[size_t(i)], b[size_t(i)]) << i << " of case " << c.fu;
     }
 }
 
