@@ -107,11 +107,11 @@ bool LogoScreen::AnyInput() {
 
 bool LogoScreen::Fade(int screen, double& alpha, double speed, double target, bool& skipped) {
     const uint32_t start = platform::TimeMs();
-    for (;;) {
+    for (int frame = 0;; ++frame) {
         fadeTimer_.Update();
         // A speed of 0 or below (or not a number) would never arrive: such a fade is instant, and
-        // any fade ends at its target once it has taken too long.
-        const bool timedOut = platform::TimeMs() - start >= kMaxLogoFadeMs;
+        // any fade ends at its target once it has taken too long, even on a clock that stands still.
+        const bool timedOut = platform::TimeMs() - start >= kMaxLogoFadeMs || frame >= kMaxLogoFadeFrames;
         if (!(speed > 0.0) || timedOut) alpha = target;
         else if (target > alpha) alpha = std::min(alpha + GameFrameTime * speed, target);
         else alpha = std::max(alpha - GameFrameTime * speed, target);

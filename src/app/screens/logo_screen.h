@@ -15,6 +15,7 @@ inline constexpr int kLastLogoScreen = kLogoSlotCount - 1;
 inline constexpr double kMaxLogoHoldSeconds = 60.0;
 // A fade that has not finished after this long on the clock ends at its target.
 inline constexpr uint32_t kMaxLogoFadeMs = 10000;
+inline constexpr int kMaxLogoFadeFrames = 5000;
 
 struct LogoSlot {
     TextureRecord texture;

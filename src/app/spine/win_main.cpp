@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/renderer/renderer.h"
 #include "platform/image/png_writer.h"
+#include "platform/os/clock.h"
 #include "platform/os/file.h"
 #include "platform/os/headless.h"
 #include "platform/os/shell.h"
@@ -54,16 +55,19 @@ bool ShortcutReadable() {
     return file.Open(kShortcut, platform::File::Mode::Read);
 }
 
-void InstallScreenshots() {
+// Starts a script named by the environment; false when one was named and cannot run.
+bool StartScript() {
     platform::SetScreenshotWriter([](const std::string& file) {
         const std::vector<uint32_t>& frame = platform::display::LastFrame();
         return !frame.empty() && platform::SavePngFile(file, frame, platform::display::LastFrameWidth(),
                                                        platform::display::LastFrameHeight());
     });
-    // Presenting moves a scripted run's virtual clock on; the display does it when it is told the
-    // frame time, so it is told it whenever a script runs.
-    if (platform::StartScriptFromEnvironment() && !std::getenv("DUNFORGE2_FRAME_MS"))
+    platform::StartScriptFromEnvironment();
+    // On the virtual clock presenting must move time on, or the timed screens would never end; the
+    // display does it when it is told the frame time.
+    if (platform::IsVirtualClock() && !std::getenv("DUNFORGE2_FRAME_MS"))
         setenv("DUNFORGE2_FRAME_MS", std::to_string(platform::ScriptFrameMs()).c_str(), 1);
+    return platform::ScriptError().empty();
 }
 
 void RunMessageLoop() {
@@ -91,7 +95,8 @@ void Leave() {
 
 int WinMain(void* instance, void*, char*, int) {
     AppInstance = instance;
-    InstallScreenshots();
+    // A script that cannot be read has said why; the run does not start.
+    if (!StartScript()) return 0;
     if (!ShortcutReadable()) {
         MainWindow.ShowErrorBox(kCorruptText);
         Leave();

@@ -89,7 +89,7 @@ TEST_F(SpineRun, DebugNIsNotTheMoveAheadCode) {
 }
 
 TEST_F(SpineRun, TriumphUnlocksEveryLevelInTheMenu) {
-    Run(TypeKeys("TRIUMPH", 6000) + "8000 close\n", [](Menu& menu) {
+    Run(TypeKeys("TRIUMPH", 30000) + "32000 close\n", [](Menu& menu) {
         EXPECT_EQ(AppMode, 0);
         EXPECT_TRUE(AllUnlocked(menu));
     });
@@ -97,16 +97,16 @@ TEST_F(SpineRun, TriumphUnlocksEveryLevelInTheMenu) {
 
 TEST_F(SpineRun, WithDebugCheatsTriumphIsRefused) {
     Set("DebugCheats", "1");
-    Run(TypeKeys("TRIUMPH", 6000) + "8000 close\n", [](Menu& menu) { EXPECT_FALSE(AllUnlocked(menu)); });
+    Run(TypeKeys("TRIUMPH", 30000) + "32000 close\n", [](Menu& menu) { EXPECT_FALSE(AllUnlocked(menu)); });
 }
 
 TEST_F(SpineRun, WithDebugCheatsQzUnlocks) {
     Set("DebugCheats", "1");
-    Run(TypeKeys("QZ", 6000) + "8000 close\n", [](Menu& menu) { EXPECT_TRUE(AllUnlocked(menu)); });
+    Run(TypeKeys("QZ", 30000) + "32000 close\n", [](Menu& menu) { EXPECT_TRUE(AllUnlocked(menu)); });
 }
 
 TEST_F(SpineRun, EnterInTheMenuHandsOverToPlay) {
-    Run("20000 key down Return\n20050 key up Return\n22000 close\n", [](Menu& menu) {
+    Run("30000 key down Return\n30050 key up Return\n32000 close\n", [](Menu& menu) {
         EXPECT_EQ(AppMode, 1);
         EXPECT_EQ(LevelLoadPending, 0);
         EXPECT_EQ(Lives, 5);
