@@ -3,6 +3,7 @@
 #include "program_run.h"
 
 #include "platform/image/image.h"
+#include "support/golden.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,22 @@ TEST(Startup, NormalRunLogsEveryStepInOrderAndSavesTheStore) {
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->width(), 800);
     EXPECT_EQ(image->height(), 600);
+}
+
+// The demo's first logo at full strength during its hold, and the start-up loading screen with its
+// full bar while the three seconds run out.
+TEST(Startup, LogoAndLoadingScreensLookAsBefore) {
+    ProgramRun run(testsupport::GameDir());
+    const std::filesystem::path logo = run.Scratch() / "logo.png";
+    const std::filesystem::path loading = run.Scratch() / "loading.png";
+    const e2e::ProgramResult r =
+        run.Run("2800 screenshot " + logo.string() + "\n10500 screenshot " + loading.string() + "\n12000 close\n");
+    ASSERT_TRUE(r.exited) << r.errors;
+    for (const auto& [file, golden] : {std::pair{logo, "e2e/logo_screen.png"}, std::pair{loading, "e2e/loading_screen.png"}}) {
+        testsupport::Image image;
+        ASSERT_TRUE(testsupport::ReadPng(file, &image)) << file;
+        EXPECT_TRUE(testsupport::MatchesGolden(golden, image.pixels.data(), image.width, image.height));
+    }
 }
 
 TEST(Startup, LoadingScreenHoldsThreeSecondsAndAPackStartSkipsTheLogos) {

@@ -10,6 +10,7 @@
 #include "platform/window/events.h"
 #include "platform/window/messages.h"
 #include "platform/window/script.h"
+#include "support/golden.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,29 @@ TEST_F(Screens, WorldOutsideTheWorldsHasNoLoadingPicture) {
     const std::vector<uint32_t>& frame = platform::display::LastFrame();
     ASSERT_FALSE(frame.empty());
     EXPECT_EQ(frame[size_t(300 * 800 + 400)] & 0xFFFFFF, 0u);
+}
+
+TEST_F(Screens, LevelLoadRevealsTheWorldsOverlayFromTheBottom) {
+    testsupport::ScopedCwd cwd(testsupport::GameDir());
+    LoadLoadingTextures();
+    if (!LoadingPictures[2].texture) GTEST_SKIP() << "pictures do not load yet";
+    MenuLoadPending = 0;
+    LevelLoadPending = 1;
+    WorldIndex = 0;
+    auto frameAt = [](int stage) {
+        LoadingProgress = stage;
+        DrawLoadingScreen(false);
+        return platform::display::LastFrame();
+    };
+    const std::vector<uint32_t> none = frameAt(0), half = frameAt(4), full = frameAt(8);
+    auto at = [](const std::vector<uint32_t>& f, int x, int y) { return f[size_t(y * 800 + x)]; };
+    // Picture rows 50 (upper half) and 240 (lower half), in the middle column.
+    EXPECT_EQ(at(none, 400, 250), at(half, 400, 250));
+    EXPECT_NE(at(none, 400, 440), at(half, 400, 440));
+    EXPECT_NE(at(none, 400, 250), at(full, 400, 250));
+    EXPECT_EQ(at(half, 400, 440), at(full, 400, 440) ) << "a lower row drawn more often only where it is translucent";
+    EXPECT_TRUE(testsupport::MatchesGolden("e2e/loading_world1_stage4.png", half.data(), 800, 600));
+    ReleaseLoadingTextures();
 }
 
 // A game directory holding only a logo.ini.
