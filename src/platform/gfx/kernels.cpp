@@ -194,47 +194,98 @@ __attribute__((target("avx2"))) void BilinearPow2Avx2(uint32_t* out, int n, cons
     }
 }
 
-__attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const uint32_t* s, int n);
+// Eight pixels at a time. With the channels moved to signed bytes (c - 128), one multiply-add per
+// channel gives a * (s - 128) + (255 - a) * (d - 128) = s * a + d * (255 - a) - 128 * 255, which stays
+// inside 16 bits; the rounded division by 255 is then a multiply by 0x8081 and a shift, exact for
+// every sum the blend can make (checked against the portable loop for all inputs).
+struct BlendConstants {
+    __m256i alpha, flip, ones, bias, magic, opaque;
+};
 
-__attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStride, const uint32_t* s, int sStride,
-                                                           int w, int h) {
-    for (int y = 0; y < h; ++y) BlendSrcAlphaAvx2Wide(d + size_t(y) * dStride, s + size_t(y) * sStride, w);
+__attribute__((target("avx2"))) inline BlendConstants MakeBlendConstants() {
+    return {_mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11,
+                             11, 15, 15, 15, 15),
+            _mm256_set1_epi8(char(0x80)), _mm256_set1_epi8(char(0xFF)), _mm256_set1_epi16(128 * 255 + 127),
+            _mm256_set1_epi16(short(0x8081)), _mm256_set1_epi32(int(0xFF000000u))};
 }
 
-// Eight pixels at a time in 16-bit lanes: the same sums and the same rounded division as the
-// portable loop, so the two agree to the bit.
-__attribute__((target("avx2"))) inline __m256i BlendEight(__m256i sv, __m256i dv) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i full = _mm256_set1_epi16(255);
-    const __m256i round = _mm256_set1_epi16(128);
-    __m256i out[2];
-    for (int half = 0; half < 2; ++half) {
-        const __m256i s16 = half ? _mm256_unpackhi_epi8(sv, zero) : _mm256_unpacklo_epi8(sv, zero);
-        const __m256i d16 = half ? _mm256_unpackhi_epi8(dv, zero) : _mm256_unpacklo_epi8(dv, zero);
-        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
-        __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(s16, a), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a)));
-        t = _mm256_add_epi16(t, round);
-        out[half] = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
-    }
-    return _mm256_or_si256(_mm256_packus_epi16(out[0], out[1]), _mm256_set1_epi32(int(0xFF000000u)));
+__attribute__((target("avx2"))) inline __m256i BlendEight(__m256i sv, __m256i dv, const BlendConstants& k) {
+    const __m256i a = _mm256_shuffle_epi8(sv, k.alpha);
+    const __m256i ia = _mm256_xor_si256(a, k.ones);
+    const __m256i s = _mm256_xor_si256(sv, k.flip), d = _mm256_xor_si256(dv, k.flip);
+    __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, ia), _mm256_unpacklo_epi8(s, d));
+    __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, ia), _mm256_unpackhi_epi8(s, d));
+    lo = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(lo, k.bias), k.magic), 7);
+    hi = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(hi, k.bias), k.magic), 7);
+    return _mm256_or_si256(_mm256_packus_epi16(lo, hi), k.opaque);
 }
 
-__attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const uint32_t* s, int n) {
-    if (n < 8) {
+// The same for four pixels.
+__attribute__((target("avx2"))) inline __m128i BlendFour(__m128i sv, __m128i dv, const BlendConstants& k) {
+    const __m128i a = _mm_shuffle_epi8(sv, _mm256_castsi256_si128(k.alpha));
+    const __m128i ia = _mm_xor_si128(a, _mm256_castsi256_si128(k.ones));
+    const __m128i flip = _mm256_castsi256_si128(k.flip);
+    const __m128i s = _mm_xor_si128(sv, flip), d = _mm_xor_si128(dv, flip);
+    __m128i lo = _mm_maddubs_epi16(_mm_unpacklo_epi8(a, ia), _mm_unpacklo_epi8(s, d));
+    __m128i hi = _mm_maddubs_epi16(_mm_unpackhi_epi8(a, ia), _mm_unpackhi_epi8(s, d));
+    const __m128i bias = _mm256_castsi256_si128(k.bias), magic = _mm256_castsi256_si128(k.magic);
+    lo = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(lo, bias), magic), 7);
+    hi = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(hi, bias), magic), 7);
+    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm256_castsi256_si128(k.opaque));
+}
+
+__attribute__((target("avx2"))) inline __m256i Load8(const uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+__attribute__((target("avx2"))) inline void Store8(uint32_t* p, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+__attribute__((target("avx2"))) inline __m128i Load4(const uint32_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+__attribute__((target("avx2"))) inline void Store4(uint32_t* p, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+__attribute__((target("avx2"))) inline void BlendRowAvx2(uint32_t* d, const uint32_t* s, int n,
+                                                         const BlendConstants& k) {
+    if (n < 4) {
         BlendSrcAlphaBody(d, s, n);
         return;
     }
-    // The last eight pixels are blended from the frame as it was, before the blocks that may overlap
-    // them are written, and stored last: no masked stores, and every pixel is blended once.
-    const int last = n - 8;
-    const __m256i tail = BlendEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + last)),
-                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + last)));
-    for (int i = 0; i < last; i += 8) {
-        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendEight(sv, dv));
+    // A row that is not a whole number of blocks ends in a block that overlaps the one before it:
+    // that block is blended from the frame as it was and stored last, so every pixel is blended once
+    // and no masked stores are needed.
+    const int rest = n & 7;
+    const int whole = n - rest;
+    if (rest == 0 || rest > 4) {
+        const bool tail = rest != 0;
+        const __m256i last = tail && n >= 8 ? BlendEight(Load8(s + n - 8), Load8(d + n - 8), k) : __m256i{};
+        if (n < 8) {  // five to seven pixels: two blocks of four
+            const __m128i end = BlendFour(Load4(s + n - 4), Load4(d + n - 4), k);
+            Store4(d, BlendFour(Load4(s), Load4(d), k));
+            Store4(d + n - 4, end);
+            return;
+        }
+        for (int i = 0; i < whole; i += 8) Store8(d + i, BlendEight(Load8(s + i), Load8(d + i), k));
+        if (tail) Store8(d + n - 8, last);
+        return;
     }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + last), tail);
+    // One to four pixels beyond the blocks: a block of four, overlapping when fewer.
+    const __m128i end = BlendFour(Load4(s + n - 4), Load4(d + n - 4), k);
+    for (int i = 0; i < whole; i += 8) Store8(d + i, BlendEight(Load8(s + i), Load8(d + i), k));
+    Store4(d + n - 4, end);
+}
+
+__attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const uint32_t* s, int n) {
+    const BlendConstants k = MakeBlendConstants();
+    BlendRowAvx2(d, s, n, k);
+}
+
+__attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStride, const uint32_t* s, int sStride,
+                                                           int w, int h) {
+    const BlendConstants k = MakeBlendConstants();
+    for (int y = 0; y < h; ++y) BlendRowAvx2(d + size_t(y) * dStride, s + size_t(y) * sStride, w, k);
 }
 #endif
 
