@@ -227,6 +227,20 @@ ScreenVertex Sanitised(ScreenVertex v) {
     return v;
 }
 
+// True when the texels of f, f + d, ... (n of them) are first, first + 1, ... without a wrap; `first`
+// is always set. Exact: the snapped coordinate less one texel a step moves monotonically, so its
+// whole part is the same throughout when it is the same at both ends.
+bool StepsOneTexel(const Sampler& t, int64_t f, int64_t d, int n, int* first) {
+    *first = t.Texel(f);
+    if (n <= 1) return n == 1 ? *first < t.size : true;
+    const __int128 start = __int128(f) + kSnapHalf;
+    const __int128 end = start + __int128(d) * (n - 1);
+    constexpr __int128 kMax = INT64_MAX, kMin = INT64_MIN;
+    if (start > kMax || start < kMin || end > kMax || end < kMin) return false;  // the steps would wrap
+    const __int128 drift = start + (__int128(d) - kTexOne) * (n - 1);
+    return (start >> 32) == (drift >> 32) && *first + n <= t.size;
+}
+
 thread_local std::vector<uint32_t> t_span;
 thread_local std::vector<int32_t> t_columns;
 
@@ -265,26 +279,22 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
     if (s.texture && !s.linear) {
         const Sampler tex(s.texture);
         const int64_t fu0 = tex.Fixed(su.At(su.u, x0, y0)), du = tex.Fixed(su.u.dx);
-        if (int(t_columns.size()) < n) t_columns.resize(size_t(n));
-        int32_t* columns = t_columns.data();
-        const int column0 = tex.Texel(fu0);
+        int column0 = 0;
         // One texel per pixel: the texels of a row are contiguous and need no table.
-        bool consecutive = true;
-        int64_t fu = fu0;
-        for (int i = 0; i < n; ++i, fu = kernels::Advance(fu, du)) {
-            const int column = tex.Texel(fu);
-            columns[i] = column;
-            consecutive &= column == column0 + i;
+        const bool consecutive = StepsOneTexel(tex, fu0, du, n, &column0);
+        int32_t* columns = nullptr;
+        if (!consecutive) {
+            if (int(t_columns.size()) < n) t_columns.resize(size_t(n));
+            columns = t_columns.data();
+            int64_t fu = fu0;
+            for (int i = 0; i < n; ++i, fu = kernels::Advance(fu, du)) columns[i] = tex.Texel(fu);
         }
         const bool modulate = s.colorOp == kOpModulate && s.alphaOp == kOpModulate;
         const bool plain = modulate && su.colour == 0xFFFFFFFFu;
         const int64_t fv0 = tex.Fixed(su.At(su.v, x0, y0)), dv = tex.Fixed(su.v.dy);
         if (consecutive && plain && write.CanWriteRect()) {
-            const int row0 = tex.Texel(fv0);
-            bool rowsConsecutive = row0 + (y1 - y0) <= tex.size;
-            for (int y = y0; y < y1 && rowsConsecutive; ++y)
-                rowsConsecutive = tex.Texel(kernels::Advance(fv0, dv, y - y0)) == row0 + (y - y0);
-            if (rowsConsecutive) {
+            int row0 = 0;
+            if (StepsOneTexel(tex, fv0, dv, y1 - y0, &row0)) {
                 k.blendSrcAlphaRect(t.pixels + size_t(y0) * t.width + x0, t.width,
                                     tex.texels + size_t(row0) * tex.size + column0, tex.size, n, y1 - y0);
                 return true;
