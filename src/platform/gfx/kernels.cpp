@@ -284,8 +284,24 @@ __attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const ui
 
 __attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStride, const uint32_t* s, int sStride,
                                                            int w, int h) {
+    if (w < 8) {
+        const BlendConstants k = MakeBlendConstants();
+        for (int y = 0; y < h; ++y) BlendRowAvx2(d + size_t(y) * dStride, s + size_t(y) * sStride, w, k);
+        return;
+    }
+    // The same blocks as a row, with the constants and the row's plan made once for the rectangle.
     const BlendConstants k = MakeBlendConstants();
-    for (int y = 0; y < h; ++y) BlendRowAvx2(d + size_t(y) * dStride, s + size_t(y) * sStride, w, k);
+    const int rest = w & 7, whole = w - rest;
+    const bool wideTail = rest > 4, narrowTail = rest != 0 && rest <= 4;
+    for (int y = 0; y < h; ++y, d += dStride, s += sStride) {
+        __m256i last8{};
+        __m128i last4{};
+        if (wideTail) last8 = BlendEight(Load8(s + w - 8), Load8(d + w - 8), k);
+        if (narrowTail) last4 = BlendFour(Load4(s + w - 4), Load4(d + w - 4), k);
+        for (int i = 0; i < whole; i += 8) Store8(d + i, BlendEight(Load8(s + i), Load8(d + i), k));
+        if (wideTail) Store8(d + w - 8, last8);
+        if (narrowTail) Store4(d + w - 4, last4);
+    }
 }
 #endif
 
