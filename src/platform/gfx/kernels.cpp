@@ -117,74 +117,87 @@ DF2_KERNEL_SET(Avx2, __attribute__((target("avx2"))))
 #endif
 
 #ifdef DF2_HAVE_AVX2_KERNELS
-__attribute__((target("avx2"))) inline __m256i LerpEight(__m256i a, __m256i b, __m256i w8) {
-    // w8 holds each pixel's weight (0..255) in all four of its bytes.
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i n256 = _mm256_set1_epi16(256);
-    const __m256i round = _mm256_set1_epi16(128);
-    __m256i out[2];
-    for (int half = 0; half < 2; ++half) {
-        const __m256i a16 = half ? _mm256_unpackhi_epi8(a, zero) : _mm256_unpacklo_epi8(a, zero);
-        const __m256i b16 = half ? _mm256_unpackhi_epi8(b, zero) : _mm256_unpacklo_epi8(b, zero);
-        const __m256i w16 = half ? _mm256_unpackhi_epi8(w8, zero) : _mm256_unpacklo_epi8(w8, zero);
-        __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a16, _mm256_sub_epi16(n256, w16)), _mm256_mullo_epi16(b16, w16));
-        out[half] = _mm256_srli_epi16(_mm256_add_epi16(t, round), 8);
-    }
-    return _mm256_packus_epi16(out[0], out[1]);
+// The snapped coordinate (f + bias) >> 24 of eight pixels f, f + d, ..., f + 7d, kept as its low 32
+// bits and the 24 bits below them, so that stepping is two additions and a carry, with the same
+// wrap-around at 2^64 as Advance.
+struct SnappedLanes {
+    __m256i high, low;    // bits 24..55 and 0..23 of each lane
+    __m256i stepHigh, stepLow;  // the same of eight steps
+};
+
+__attribute__((target("avx2"))) inline SnappedLanes MakeSnappedLanes(int64_t f, int64_t d) {
+    const int64_t g = Advance(f, kSnapHalf - kTexOne / 2);
+    const __m256i first = _mm256_setr_epi64x(g, Advance(g, d), Advance(g, d, 2), Advance(g, d, 3));
+    const __m256i second = _mm256_add_epi64(first, _mm256_set1_epi64x(Advance(0, d, 4)));
+    // Each 64-bit lane as (bits 0..23, bits 24..55), then the low words of all eight and the high.
+    const __m256i low24 = _mm256_set1_epi64x(0xFFFFFF);
+    const __m256i order = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    const __m256i a = _mm256_permutevar8x32_epi32(
+        _mm256_blend_epi32(_mm256_and_si256(first, low24), _mm256_slli_epi64(first, 8), 0xAA), order);
+    const __m256i b = _mm256_permutevar8x32_epi32(
+        _mm256_blend_epi32(_mm256_and_si256(second, low24), _mm256_slli_epi64(second, 8), 0xAA), order);
+    const uint64_t step = uint64_t(d) * 8;
+    return {_mm256_permute2x128_si256(a, b, 0x31), _mm256_permute2x128_si256(a, b, 0x20),
+            _mm256_set1_epi32(int(uint32_t(step >> 24))), _mm256_set1_epi32(int(uint32_t(step & 0xFFFFFF)))};
 }
 
-// The snapped 1/256-texel coordinates of eight pixels, low 32 bits, from 64-bit values made
-// non-negative beforehand (a whole number of texture periods is added, which changes nothing).
-__attribute__((target("avx2"))) inline __m256i SnappedEight(int64_t f, int64_t d) {
-    const __m256i step = _mm256_set1_epi64x(d);
-    __m256i a = _mm256_setr_epi64x(f, f + d, f + 2 * d, f + 3 * d);
-    __m256i b = _mm256_add_epi64(a, _mm256_slli_epi64(step, 2));
-    a = _mm256_srli_epi64(a, 24);
-    b = _mm256_srli_epi64(b, 24);
-    // Low dwords of a and b, in pixel order.
-    const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
-    const __m128i la = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(a, pick));
-    const __m128i lb = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(b, pick));
-    return _mm256_set_m128i(lb, la);
+__attribute__((target("avx2"))) inline void StepLanes(SnappedLanes& l) {
+    const __m256i low = _mm256_add_epi32(l.low, l.stepLow);
+    l.high = _mm256_add_epi32(_mm256_add_epi32(l.high, l.stepHigh), _mm256_srli_epi32(low, 24));
+    l.low = _mm256_and_si256(low, _mm256_set1_epi32(0xFFFFFF));
+}
+
+// a + (b - a) * w / 256 rounded, per 16-bit channel, w given as w * 128: the multiply-high with
+// rounding gives exactly the portable (a * (256 - w) + b * w + 128) >> 8.
+__attribute__((target("avx2"))) inline __m256i LerpWords(__m256i a, __m256i b, __m256i w128) {
+    return _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), w128));
 }
 
 __attribute__((target("avx2"))) void BilinearPow2Avx2(uint32_t* out, int n, const uint32_t* texels, int sizeLog2,
                                                       int64_t fu, int64_t fv, int64_t du, int64_t dv) {
-    // Within these bounds no lane of a span of up to 4096 pixels leaves 2^53 of zero.
-    constexpr int64_t kLimit = int64_t(1) << 52, kStepLimit = int64_t(1) << 40;
-    // 2^61 is a whole number of texture periods: added to every coordinate (all within 2^52 of zero)
-    // it makes every lane positive for the logical shifts without changing a texel or a weight.
-    static_assert((int64_t(1) << 61) % (int64_t(1) << (32 + 12)) == 0);
-    auto lift = [](int64_t& f) { f += (int64_t(1) << 61) - (kTexOne / 2 - kSnapHalf); };
-    if (sizeLog2 > 12 || n > 4096 || fu > kLimit || fu < -kLimit || fv > kLimit || fv < -kLimit || du > kStepLimit ||
-        du < -kStepLimit || dv > kStepLimit || dv < -kStepLimit) {
+    if (sizeLog2 > 12 || n <= 0) {
         BilinearPow2Portable(out, n, texels, sizeLog2, fu, fv, du, dv);
         return;
     }
-    lift(fu);
-    lift(fv);
     const int size = 1 << sizeLog2;
     const __m256i mask = _mm256_set1_epi32(size - 1);
-    const __m256i one = _mm256_set1_epi32(1);
-    const __m256i low8 = _mm256_set1_epi32(255);
-    const __m256i spread = _mm256_set1_epi32(0x01010101);
-    const __m128i shift = _mm_cvtsi32_si128(sizeLog2);
+    const __m256i rowMask = _mm256_set1_epi32((size - 1) << sizeLog2);
+    const __m256i one = _mm256_set1_epi32(1), rowStep = _mm256_set1_epi32(size);
+    const __m256i weightBits = _mm256_set1_epi32(255 << 7);
+    const __m256i zero = _mm256_setzero_si256();
+    // Each pixel's weight (in the low word of its lane) spread over the four channel words that
+    // the low and the high unpacking give it.
+    const __m256i spreadLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1,
+                                              4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i spreadHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8,
+                                              9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m128i rowShift = _mm_cvtsi32_si128(sizeLog2 <= 8 ? 8 - sizeLog2 : 0);
+    const __m128i rowShiftUp = _mm_cvtsi32_si128(sizeLog2 > 8 ? sizeLog2 - 8 : 0);
     const int* base = reinterpret_cast<const int*>(texels);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    for (int i = 0; i < n; i += 8, fu += 8 * du, fv += 8 * dv) {
-        const __m256i su = SnappedEight(fu, du), sv = SnappedEight(fv, dv);
-        const __m256i wx = _mm256_mullo_epi32(_mm256_and_si256(su, low8), spread);
-        const __m256i wy = _mm256_mullo_epi32(_mm256_and_si256(sv, low8), spread);
-        const __m256i x0 = _mm256_and_si256(_mm256_srli_epi32(su, 8), mask);
-        const __m256i y0 = _mm256_and_si256(_mm256_srli_epi32(sv, 8), mask);
+    SnappedLanes u = MakeSnappedLanes(fu, du), v = MakeSnappedLanes(fv, dv);
+    for (int i = 0; i < n; i += 8) {
+        // Weights times 128, and the texel columns and row offsets of the four neighbours.
+        const __m256i wx = _mm256_and_si256(_mm256_slli_epi32(u.high, 7), weightBits);
+        const __m256i wy = _mm256_and_si256(_mm256_slli_epi32(v.high, 7), weightBits);
+        const __m256i x0 = _mm256_and_si256(_mm256_srli_epi32(u.high, 8), mask);
         const __m256i x1 = _mm256_and_si256(_mm256_add_epi32(x0, one), mask);
-        const __m256i y1 = _mm256_and_si256(_mm256_add_epi32(y0, one), mask);
-        const __m256i r0 = _mm256_sll_epi32(y0, shift), r1 = _mm256_sll_epi32(y1, shift);
+        const __m256i r0 =
+            _mm256_and_si256(_mm256_sll_epi32(_mm256_srl_epi32(v.high, rowShift), rowShiftUp), rowMask);
+        const __m256i r1 = _mm256_and_si256(_mm256_add_epi32(r0, rowStep), rowMask);
         const __m256i c00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x0), 4);
         const __m256i c10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x1), 4);
         const __m256i c01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x0), 4);
         const __m256i c11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x1), 4);
-        const __m256i result = LerpEight(LerpEight(c00, c10, wx), LerpEight(c01, c11, wx), wy);
+        StepLanes(u);
+        StepLanes(v);
+        const __m256i wxLo = _mm256_shuffle_epi8(wx, spreadLo), wxHi = _mm256_shuffle_epi8(wx, spreadHi);
+        const __m256i wyLo = _mm256_shuffle_epi8(wy, spreadLo), wyHi = _mm256_shuffle_epi8(wy, spreadHi);
+        const __m256i topLo = LerpWords(_mm256_unpacklo_epi8(c00, zero), _mm256_unpacklo_epi8(c10, zero), wxLo);
+        const __m256i topHi = LerpWords(_mm256_unpackhi_epi8(c00, zero), _mm256_unpackhi_epi8(c10, zero), wxHi);
+        const __m256i botLo = LerpWords(_mm256_unpacklo_epi8(c01, zero), _mm256_unpacklo_epi8(c11, zero), wxLo);
+        const __m256i botHi = LerpWords(_mm256_unpackhi_epi8(c01, zero), _mm256_unpackhi_epi8(c11, zero), wxHi);
+        const __m256i result = _mm256_packus_epi16(LerpWords(topLo, botLo, wyLo), LerpWords(topHi, botHi, wyHi));
         if (n - i >= 8) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), result);
         } else {
