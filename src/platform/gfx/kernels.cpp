@@ -102,6 +102,20 @@ void BilinearPow2Portable(uint32_t* out, int n, const uint32_t* texels, int size
         out[i] = BilinearSample(texels, size, size - 1, fu, fv);
 }
 
+void BilinearBlendRowsPortable(const SampledRow* rows, int count, const uint32_t* texels, int sizeLog2, int64_t du,
+                               int64_t dv) {
+    constexpr int kChunk = 256;
+    uint32_t samples[kChunk];
+    for (int r = 0; r < count; ++r) {
+        const SampledRow& row = rows[r];
+        for (int i = 0; i < row.n; i += kChunk) {
+            const int n = std::min(kChunk, row.n - i);
+            BilinearPow2Portable(samples, n, texels, sizeLog2, Advance(row.fu, du, i), Advance(row.fv, dv, i), du, dv);
+            BlendSrcAlphaBody(row.dst + i, samples, n);
+        }
+    }
+}
+
 #define DF2_KERNEL_SET(SUFFIX, ATTR)                                                                   \
     ATTR void BlendGlow##SUFFIX(uint32_t* d, const uint32_t* s, int n, bool k) { BlendGlowBody(d, s, n, k); } \
     ATTR void Modulate##SUFFIX(uint32_t* s, int n, uint32_t c) { ModulateBody(s, n, c); }               \
@@ -117,96 +131,6 @@ DF2_KERNEL_SET(Avx2, __attribute__((target("avx2"))))
 #endif
 
 #ifdef DF2_HAVE_AVX2_KERNELS
-// The snapped coordinate (f + bias) >> 24 of eight pixels f, f + d, ..., f + 7d, kept as its low 32
-// bits and the 24 bits below them, so that stepping is two additions and a carry, with the same
-// wrap-around at 2^64 as Advance.
-struct SnappedLanes {
-    __m256i high, low;    // bits 24..55 and 0..23 of each lane
-    __m256i stepHigh, stepLow;  // the same of eight steps
-};
-
-__attribute__((target("avx2"))) inline SnappedLanes MakeSnappedLanes(int64_t f, int64_t d) {
-    const int64_t g = Advance(f, kSnapHalf - kTexOne / 2);
-    const __m256i first = _mm256_setr_epi64x(g, Advance(g, d), Advance(g, d, 2), Advance(g, d, 3));
-    const __m256i second = _mm256_add_epi64(first, _mm256_set1_epi64x(Advance(0, d, 4)));
-    // Each 64-bit lane as (bits 0..23, bits 24..55), then the low words of all eight and the high.
-    const __m256i low24 = _mm256_set1_epi64x(0xFFFFFF);
-    const __m256i order = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
-    const __m256i a = _mm256_permutevar8x32_epi32(
-        _mm256_blend_epi32(_mm256_and_si256(first, low24), _mm256_slli_epi64(first, 8), 0xAA), order);
-    const __m256i b = _mm256_permutevar8x32_epi32(
-        _mm256_blend_epi32(_mm256_and_si256(second, low24), _mm256_slli_epi64(second, 8), 0xAA), order);
-    const uint64_t step = uint64_t(d) * 8;
-    return {_mm256_permute2x128_si256(a, b, 0x31), _mm256_permute2x128_si256(a, b, 0x20),
-            _mm256_set1_epi32(int(uint32_t(step >> 24))), _mm256_set1_epi32(int(uint32_t(step & 0xFFFFFF)))};
-}
-
-__attribute__((target("avx2"))) inline void StepLanes(SnappedLanes& l) {
-    const __m256i low = _mm256_add_epi32(l.low, l.stepLow);
-    l.high = _mm256_add_epi32(_mm256_add_epi32(l.high, l.stepHigh), _mm256_srli_epi32(low, 24));
-    l.low = _mm256_and_si256(low, _mm256_set1_epi32(0xFFFFFF));
-}
-
-// a + (b - a) * w / 256 rounded, per 16-bit channel, w given as w * 128: the multiply-high with
-// rounding gives exactly the portable (a * (256 - w) + b * w + 128) >> 8.
-__attribute__((target("avx2"))) inline __m256i LerpWords(__m256i a, __m256i b, __m256i w128) {
-    return _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), w128));
-}
-
-__attribute__((target("avx2"))) void BilinearPow2Avx2(uint32_t* out, int n, const uint32_t* texels, int sizeLog2,
-                                                      int64_t fu, int64_t fv, int64_t du, int64_t dv) {
-    if (sizeLog2 > 12 || n <= 0) {
-        BilinearPow2Portable(out, n, texels, sizeLog2, fu, fv, du, dv);
-        return;
-    }
-    const int size = 1 << sizeLog2;
-    const __m256i mask = _mm256_set1_epi32(size - 1);
-    const __m256i rowMask = _mm256_set1_epi32((size - 1) << sizeLog2);
-    const __m256i one = _mm256_set1_epi32(1), rowStep = _mm256_set1_epi32(size);
-    const __m256i weightBits = _mm256_set1_epi32(255 << 7);
-    const __m256i zero = _mm256_setzero_si256();
-    // Each pixel's weight (in the low word of its lane) spread over the four channel words that
-    // the low and the high unpacking give it.
-    const __m256i spreadLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1,
-                                              4, 5, 4, 5, 4, 5, 4, 5);
-    const __m256i spreadHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8,
-                                              9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
-    const __m128i rowShift = _mm_cvtsi32_si128(sizeLog2 <= 8 ? 8 - sizeLog2 : 0);
-    const __m128i rowShiftUp = _mm_cvtsi32_si128(sizeLog2 > 8 ? sizeLog2 - 8 : 0);
-    const int* base = reinterpret_cast<const int*>(texels);
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    SnappedLanes u = MakeSnappedLanes(fu, du), v = MakeSnappedLanes(fv, dv);
-    for (int i = 0; i < n; i += 8) {
-        // Weights times 128, and the texel columns and row offsets of the four neighbours.
-        const __m256i wx = _mm256_and_si256(_mm256_slli_epi32(u.high, 7), weightBits);
-        const __m256i wy = _mm256_and_si256(_mm256_slli_epi32(v.high, 7), weightBits);
-        const __m256i x0 = _mm256_and_si256(_mm256_srli_epi32(u.high, 8), mask);
-        const __m256i x1 = _mm256_and_si256(_mm256_add_epi32(x0, one), mask);
-        const __m256i r0 =
-            _mm256_and_si256(_mm256_sll_epi32(_mm256_srl_epi32(v.high, rowShift), rowShiftUp), rowMask);
-        const __m256i r1 = _mm256_and_si256(_mm256_add_epi32(r0, rowStep), rowMask);
-        const __m256i c00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x0), 4);
-        const __m256i c10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x1), 4);
-        const __m256i c01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x0), 4);
-        const __m256i c11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x1), 4);
-        StepLanes(u);
-        StepLanes(v);
-        const __m256i wxLo = _mm256_shuffle_epi8(wx, spreadLo), wxHi = _mm256_shuffle_epi8(wx, spreadHi);
-        const __m256i wyLo = _mm256_shuffle_epi8(wy, spreadLo), wyHi = _mm256_shuffle_epi8(wy, spreadHi);
-        const __m256i topLo = LerpWords(_mm256_unpacklo_epi8(c00, zero), _mm256_unpacklo_epi8(c10, zero), wxLo);
-        const __m256i topHi = LerpWords(_mm256_unpackhi_epi8(c00, zero), _mm256_unpackhi_epi8(c10, zero), wxHi);
-        const __m256i botLo = LerpWords(_mm256_unpacklo_epi8(c01, zero), _mm256_unpacklo_epi8(c11, zero), wxLo);
-        const __m256i botHi = LerpWords(_mm256_unpackhi_epi8(c01, zero), _mm256_unpackhi_epi8(c11, zero), wxHi);
-        const __m256i result = _mm256_packus_epi16(LerpWords(topLo, botLo, wyLo), LerpWords(topHi, botHi, wyHi));
-        if (n - i >= 8) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), result);
-        } else {
-            const __m256i keep = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lanes);
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), keep, result);
-        }
-    }
-}
-
 // Eight pixels at a time. With the channels moved to signed bytes (c - 128), one multiply-add per
 // channel gives a * (s - 128) + (255 - a) * (d - 128) = s * a + d * (255 - a) - 128 * 255, which stays
 // inside 16 bits; the rounded division by 255 is then a multiply by 0x8081 and a shift, exact for
@@ -316,13 +240,147 @@ __attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStr
         if (narrowTail) Store4(d + w - 4, last4);
     }
 }
+// The snapped coordinate (f + bias) >> 24 of eight pixels f, f + d, ..., f + 7d, kept as its low 32
+// bits and the 24 bits below them, so that stepping is two additions and a carry, with the same
+// wrap-around at 2^64 as Advance.
+struct SnappedLanes {
+    __m256i high, low;    // bits 24..55 and 0..23 of each lane
+    __m256i stepHigh, stepLow;  // the same of eight steps
+};
+
+__attribute__((target("avx2"))) inline SnappedLanes MakeSnappedLanes(int64_t f, int64_t d) {
+    const int64_t g = Advance(f, kSnapHalf - kTexOne / 2);
+    const __m256i first = _mm256_setr_epi64x(g, Advance(g, d), Advance(g, d, 2), Advance(g, d, 3));
+    const __m256i second = _mm256_add_epi64(first, _mm256_set1_epi64x(Advance(0, d, 4)));
+    // Each 64-bit lane as (bits 0..23, bits 24..55), then the low words of all eight and the high.
+    const __m256i low24 = _mm256_set1_epi64x(0xFFFFFF);
+    const __m256i order = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    const __m256i a = _mm256_permutevar8x32_epi32(
+        _mm256_blend_epi32(_mm256_and_si256(first, low24), _mm256_slli_epi64(first, 8), 0xAA), order);
+    const __m256i b = _mm256_permutevar8x32_epi32(
+        _mm256_blend_epi32(_mm256_and_si256(second, low24), _mm256_slli_epi64(second, 8), 0xAA), order);
+    const uint64_t step = uint64_t(d) * 8;
+    return {_mm256_permute2x128_si256(a, b, 0x31), _mm256_permute2x128_si256(a, b, 0x20),
+            _mm256_set1_epi32(int(uint32_t(step >> 24))), _mm256_set1_epi32(int(uint32_t(step & 0xFFFFFF)))};
+}
+
+__attribute__((target("avx2"))) inline void StepLanes(SnappedLanes& l) {
+    const __m256i low = _mm256_add_epi32(l.low, l.stepLow);
+    l.high = _mm256_add_epi32(_mm256_add_epi32(l.high, l.stepHigh), _mm256_srli_epi32(low, 24));
+    l.low = _mm256_and_si256(low, _mm256_set1_epi32(0xFFFFFF));
+}
+
+// a + (b - a) * w / 256 rounded, per 16-bit channel, w given as w * 128: the multiply-high with
+// rounding gives exactly the portable (a * (256 - w) + b * w + 128) >> 8.
+__attribute__((target("avx2"))) inline __m256i LerpWords(__m256i a, __m256i b, __m256i w128) {
+    return _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), w128));
+}
+
+// What the vector bilinear sampling of one texture keeps in registers.
+struct BilinearConstants {
+    __m256i mask, rowMask, one, rowStep, weightBits, zero, spreadLo, spreadHi;
+    __m128i rowShift, rowShiftUp;
+    const int* base;
+};
+
+__attribute__((target("avx2"))) inline BilinearConstants MakeBilinearConstants(const uint32_t* texels, int sizeLog2) {
+    const int size = 1 << sizeLog2;
+    // Each pixel's weight (in the low word of its lane) spread over the four channel words that
+    // the low and the high unpacking give it.
+    return {_mm256_set1_epi32(size - 1),
+            _mm256_set1_epi32((size - 1) << sizeLog2),
+            _mm256_set1_epi32(1),
+            _mm256_set1_epi32(size),
+            _mm256_set1_epi32(255 << 7),
+            _mm256_setzero_si256(),
+            _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4,
+                             5),
+            _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12,
+                             13, 12, 13, 12, 13),
+            _mm_cvtsi32_si128(sizeLog2 <= 8 ? 8 - sizeLog2 : 0),
+            _mm_cvtsi32_si128(sizeLog2 > 8 ? sizeLog2 - 8 : 0),
+            reinterpret_cast<const int*>(texels)};
+}
+
+// Eight bilinear samples at the lanes' coordinates, which then move on by eight steps.
+__attribute__((target("avx2"))) inline __m256i SampleEight(SnappedLanes& u, SnappedLanes& v,
+                                                           const BilinearConstants& k) {
+    // Weights times 128, and the texel columns and row offsets of the four neighbours.
+    const __m256i wx = _mm256_and_si256(_mm256_slli_epi32(u.high, 7), k.weightBits);
+    const __m256i wy = _mm256_and_si256(_mm256_slli_epi32(v.high, 7), k.weightBits);
+    const __m256i x0 = _mm256_and_si256(_mm256_srli_epi32(u.high, 8), k.mask);
+    const __m256i x1 = _mm256_and_si256(_mm256_add_epi32(x0, k.one), k.mask);
+    const __m256i r0 =
+        _mm256_and_si256(_mm256_sll_epi32(_mm256_srl_epi32(v.high, k.rowShift), k.rowShiftUp), k.rowMask);
+    const __m256i r1 = _mm256_and_si256(_mm256_add_epi32(r0, k.rowStep), k.rowMask);
+    const __m256i c00 = _mm256_i32gather_epi32(k.base, _mm256_add_epi32(r0, x0), 4);
+    const __m256i c10 = _mm256_i32gather_epi32(k.base, _mm256_add_epi32(r0, x1), 4);
+    const __m256i c01 = _mm256_i32gather_epi32(k.base, _mm256_add_epi32(r1, x0), 4);
+    const __m256i c11 = _mm256_i32gather_epi32(k.base, _mm256_add_epi32(r1, x1), 4);
+    StepLanes(u);
+    StepLanes(v);
+    const __m256i wxLo = _mm256_shuffle_epi8(wx, k.spreadLo), wxHi = _mm256_shuffle_epi8(wx, k.spreadHi);
+    const __m256i wyLo = _mm256_shuffle_epi8(wy, k.spreadLo), wyHi = _mm256_shuffle_epi8(wy, k.spreadHi);
+    const __m256i z = k.zero;
+    const __m256i topLo = LerpWords(_mm256_unpacklo_epi8(c00, z), _mm256_unpacklo_epi8(c10, z), wxLo);
+    const __m256i topHi = LerpWords(_mm256_unpackhi_epi8(c00, z), _mm256_unpackhi_epi8(c10, z), wxHi);
+    const __m256i botLo = LerpWords(_mm256_unpacklo_epi8(c01, z), _mm256_unpacklo_epi8(c11, z), wxLo);
+    const __m256i botHi = LerpWords(_mm256_unpackhi_epi8(c01, z), _mm256_unpackhi_epi8(c11, z), wxHi);
+    return _mm256_packus_epi16(LerpWords(topLo, botLo, wyLo), LerpWords(topHi, botHi, wyHi));
+}
+
+__attribute__((target("avx2"))) inline __m256i FirstLanes(int left) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+__attribute__((target("avx2"))) void BilinearPow2Avx2(uint32_t* out, int n, const uint32_t* texels, int sizeLog2,
+                                                      int64_t fu, int64_t fv, int64_t du, int64_t dv) {
+    if (sizeLog2 > 12 || n <= 0) {
+        BilinearPow2Portable(out, n, texels, sizeLog2, fu, fv, du, dv);
+        return;
+    }
+    const BilinearConstants k = MakeBilinearConstants(texels, sizeLog2);
+    SnappedLanes u = MakeSnappedLanes(fu, du), v = MakeSnappedLanes(fv, dv);
+    for (int i = 0; i < n; i += 8) {
+        const __m256i result = SampleEight(u, v, k);
+        if (n - i >= 8)
+            Store8(out + i, result);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), FirstLanes(n - i), result);
+    }
+}
+
+__attribute__((target("avx2"))) void BilinearBlendRowsAvx2(const SampledRow* rows, int count, const uint32_t* texels,
+                                                           int sizeLog2, int64_t du, int64_t dv) {
+    if (sizeLog2 > 12) {
+        BilinearBlendRowsPortable(rows, count, texels, sizeLog2, du, dv);
+        return;
+    }
+    const BilinearConstants k = MakeBilinearConstants(texels, sizeLog2);
+    const BlendConstants b = MakeBlendConstants();
+    for (int r = 0; r < count; ++r) {
+        const SampledRow& row = rows[r];
+        SnappedLanes u = MakeSnappedLanes(row.fu, du), v = MakeSnappedLanes(row.fv, dv);
+        uint32_t* d = row.dst;
+        int i = 0;
+        for (; i + 8 <= row.n; i += 8) Store8(d + i, BlendEight(SampleEight(u, v, k), Load8(d + i), b));
+        if (i < row.n) {
+            // Lanes past the row read nothing and write nothing.
+            const __m256i keep = FirstLanes(row.n - i);
+            int* tail = reinterpret_cast<int*>(d + i);
+            const __m256i blended = BlendEight(SampleEight(u, v, k), _mm256_maskload_epi32(tail, keep), b);
+            _mm256_maskstore_epi32(tail, keep, blended);
+        }
+    }
+}
+
 #endif
 
 const RowKernels kPortable{BlendSrcAlphaPortable, BlendSrcAlphaRectPortable, BlendGlowPortable,   ModulatePortable,    CopyOpaquePortable,
-                           GatherPortable,        Quantise565Portable, BilinearPow2Portable};
+                           GatherPortable,        Quantise565Portable, BilinearPow2Portable, BilinearBlendRowsPortable};
 #ifdef DF2_HAVE_AVX2_KERNELS
 const RowKernels kAvx2{BlendSrcAlphaAvx2Wide, BlendSrcAlphaRectAvx2, BlendGlowAvx2,   ModulateAvx2,    CopyOpaqueAvx2,
-                       GatherAvx2,            Quantise565Avx2, BilinearPow2Avx2};
+                       GatherAvx2,            Quantise565Avx2, BilinearPow2Avx2, BilinearBlendRowsAvx2};
 #endif
 
 bool VectorSupported() {

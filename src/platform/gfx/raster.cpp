@@ -243,6 +243,7 @@ bool StepsOneTexel(const Sampler& t, int64_t f, int64_t d, int n, int* first) {
 
 thread_local std::vector<uint32_t> t_span;
 thread_local std::vector<int32_t> t_columns;
+thread_local std::vector<kernels::SampledRow> t_rows;
 
 uint32_t* SpanBuffer(int n) {
     if (int(t_span.size()) < n) t_span.resize(size_t(n));
@@ -438,6 +439,17 @@ void FillConvex(const Target& t, const PixelState& s, FixedPoint* q, int count, 
     }
     uint32_t* span = SpanBuffer(t.width);
     const SpanWriter write(t, s);
+    // Filtered texels of a white sprite over the usual blend: every row is sampled and blended in
+    // one call, straight into the frame.
+    const Sampler sampler(s.texture);
+    const bool batched = s.texture && s.linear && sampler.mask >= 0 && su.flatColour && su.colour == 0xFFFFFFFFu &&
+                         s.colorOp == kOpModulate && s.alphaOp == kOpModulate && write.CanWriteRect();
+    kernels::SampledRow* rows = nullptr;
+    int rowCount = 0;
+    if (batched) {
+        if (t_rows.size() < size_t(row1 - row0 + 1)) t_rows.resize(size_t(row1 - row0 + 1));
+        rows = t_rows.data();
+    }
     for (int py = row0; py <= row1; ++py) {
         int64_t lo = 0, hi = t.width - 1;
         for (int i = 0; i < count; ++i) {
@@ -452,9 +464,17 @@ void FillConvex(const Target& t, const PixelState& s, FixedPoint* q, int count, 
         }
         if (lo > hi) continue;
         const int n = int(hi - lo + 1);
+        if (batched) {
+            rows[rowCount++] = {t.pixels + size_t(py) * t.width + lo, n, sampler.Fixed(su.At(su.u, int(lo), py)),
+                                sampler.Fixed(su.At(su.v, int(lo), py))};
+            continue;
+        }
         ShadeSpan(span, n, int(lo), py, su, s);
         write(t.pixels + size_t(py) * t.width + lo, span, n);
     }
+    if (rowCount > 0)
+        kernels::Active().bilinearBlendRows(rows, rowCount, sampler.texels, __builtin_ctz(unsigned(sampler.size)),
+                                            sampler.Fixed(su.u.dx), sampler.Fixed(su.v.dx));
 }
 
 bool SamePlane(const Plane& a, const Plane& b) {
