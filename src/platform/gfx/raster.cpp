@@ -408,10 +408,10 @@ void FillConvex(const Target& t, const PixelState& s, FixedPoint* q, int count, 
             }
             q += qs;
             r += rs;
-            if (r >= d) {
-                r -= d;
-                ++q;
-            }
+            // Branch-free: the carry follows the edge's slope, not a pattern a predictor learns.
+            const int64_t carry = r >= d;
+            q += carry;
+            r -= d & -carry;
         }
     };
     Bound bounds[4];
@@ -450,17 +450,25 @@ void FillConvex(const Target& t, const PixelState& s, FixedPoint* q, int count, 
         if (t_rows.size() < size_t(row1 - row0 + 1)) t_rows.resize(size_t(row1 - row0 + 1));
         rows = t_rows.data();
     }
+    // Lowest-column edges first, then highest-column ones, then horizontal ones.
+    auto order = [](const Bound& b) { return b.kind > 0 ? 0 : b.kind < 0 ? 1 : 2; };
+    std::stable_sort(bounds, bounds + count, [&](const Bound& a, const Bound& b) { return order(a) < order(b); });
+    int lows = 0, highs = 0;
+    for (int i = 0; i < count; ++i) lows += bounds[i].kind > 0, highs += bounds[i].kind < 0;
+    const int flats = count - lows - highs;
     for (int py = row0; py <= row1; ++py) {
         int64_t lo = 0, hi = t.width - 1;
-        for (int i = 0; i < count; ++i) {
-            Bound& bd = bounds[i];
-            if (bd.kind > 0)
-                lo = std::max(lo, bd.q);
-            else if (bd.kind < 0)
-                hi = std::min(hi, bd.q);
-            else if (bd.c < 0)
-                hi = -1;
-            bd.Next();
+        for (int i = 0; i < lows; ++i) {
+            lo = std::max(lo, bounds[i].q);
+            bounds[i].Next();
+        }
+        for (int i = lows; i < lows + highs; ++i) {
+            hi = std::min(hi, bounds[i].q);
+            bounds[i].Next();
+        }
+        for (int i = lows + highs; i < lows + highs + flats; ++i) {
+            if (bounds[i].c < 0) hi = -1;
+            bounds[i].Next();
         }
         if (lo > hi) continue;
         const int n = int(hi - lo + 1);
