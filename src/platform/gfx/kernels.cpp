@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -329,6 +330,58 @@ __attribute__((target("avx2"))) inline __m256i SampleEight(SnappedLanes& u, Snap
     return _mm256_packus_epi16(LerpWords(topLo, botLo, wyLo), LerpWords(topHi, botHi, wyHi));
 }
 
+// SampleEight without gathers, for blocks where no pixel's right neighbour wraps to column 0: each
+// pixel's two horizontal neighbours are adjacent in memory and come in one 64-bit load per row.
+// False, with nothing changed, for a block that needs the wrap.
+__attribute__((target("avx2"))) inline bool SampleEightPairs(SnappedLanes& u, SnappedLanes& v,
+                                                             const BilinearConstants& k, __m256i* out) {
+    const __m256i x0 = _mm256_and_si256(_mm256_srli_epi32(u.high, 8), k.mask);
+    if (!_mm256_testz_si256(_mm256_cmpeq_epi32(x0, k.mask), _mm256_cmpeq_epi32(x0, k.mask))) return false;
+    const __m256i wx = _mm256_and_si256(_mm256_slli_epi32(u.high, 7), k.weightBits);
+    const __m256i wy = _mm256_and_si256(_mm256_slli_epi32(v.high, 7), k.weightBits);
+    const __m256i r0 =
+        _mm256_and_si256(_mm256_sll_epi32(_mm256_srl_epi32(v.high, k.rowShift), k.rowShiftUp), k.rowMask);
+    const __m256i r1 = _mm256_and_si256(_mm256_add_epi32(r0, k.rowStep), k.rowMask);
+    alignas(32) int32_t top[8], bottom[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(top), _mm256_add_epi32(r0, x0));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(bottom), _mm256_add_epi32(r1, x0));
+    alignas(32) uint64_t topPairs[8], bottomPairs[8];
+    const uint32_t* texels = reinterpret_cast<const uint32_t*>(k.base);
+    for (int i = 0; i < 8; ++i) {
+        std::memcpy(&topPairs[i], texels + top[i], 8);
+        std::memcpy(&bottomPairs[i], texels + bottom[i], 8);
+    }
+    StepLanes(u);
+    StepLanes(v);
+    // Left texels in the even words, right ones in the odd: split, with the pixels in the order
+    // 0 1 4 5 2 3 6 7, which the weights take too and the result is put back from.
+    const __m256 t03 = _mm256_load_ps(reinterpret_cast<const float*>(topPairs));
+    const __m256 t47 = _mm256_load_ps(reinterpret_cast<const float*>(topPairs + 4));
+    const __m256 b03 = _mm256_load_ps(reinterpret_cast<const float*>(bottomPairs));
+    const __m256 b47 = _mm256_load_ps(reinterpret_cast<const float*>(bottomPairs + 4));
+    const __m256i c00 = _mm256_castps_si256(_mm256_shuffle_ps(t03, t47, 0x88));
+    const __m256i c10 = _mm256_castps_si256(_mm256_shuffle_ps(t03, t47, 0xDD));
+    const __m256i c01 = _mm256_castps_si256(_mm256_shuffle_ps(b03, b47, 0x88));
+    const __m256i c11 = _mm256_castps_si256(_mm256_shuffle_ps(b03, b47, 0xDD));
+    const __m256i wxp = _mm256_permute4x64_epi64(wx, 0xD8), wyp = _mm256_permute4x64_epi64(wy, 0xD8);
+    const __m256i wxLo = _mm256_shuffle_epi8(wxp, k.spreadLo), wxHi = _mm256_shuffle_epi8(wxp, k.spreadHi);
+    const __m256i wyLo = _mm256_shuffle_epi8(wyp, k.spreadLo), wyHi = _mm256_shuffle_epi8(wyp, k.spreadHi);
+    const __m256i z = k.zero;
+    const __m256i topLo = LerpWords(_mm256_unpacklo_epi8(c00, z), _mm256_unpacklo_epi8(c10, z), wxLo);
+    const __m256i topHi = LerpWords(_mm256_unpackhi_epi8(c00, z), _mm256_unpackhi_epi8(c10, z), wxHi);
+    const __m256i botLo = LerpWords(_mm256_unpacklo_epi8(c01, z), _mm256_unpacklo_epi8(c11, z), wxLo);
+    const __m256i botHi = LerpWords(_mm256_unpackhi_epi8(c01, z), _mm256_unpackhi_epi8(c11, z), wxHi);
+    const __m256i mixed = _mm256_packus_epi16(LerpWords(topLo, botLo, wyLo), LerpWords(topHi, botHi, wyHi));
+    *out = _mm256_permute4x64_epi64(mixed, 0xD8);
+    return true;
+}
+
+__attribute__((target("avx2"))) inline __m256i SampleEightAny(SnappedLanes& u, SnappedLanes& v,
+                                                              const BilinearConstants& k) {
+    __m256i r;
+    return SampleEightPairs(u, v, k, &r) ? r : SampleEight(u, v, k);
+}
+
 __attribute__((target("avx2"))) inline __m256i FirstLanes(int left) {
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
@@ -342,7 +395,7 @@ __attribute__((target("avx2"))) void BilinearPow2Avx2(uint32_t* out, int n, cons
     const BilinearConstants k = MakeBilinearConstants(texels, sizeLog2);
     SnappedLanes u = MakeSnappedLanes(fu, du), v = MakeSnappedLanes(fv, dv);
     for (int i = 0; i < n; i += 8) {
-        const __m256i result = SampleEight(u, v, k);
+        const __m256i result = SampleEightAny(u, v, k);
         if (n - i >= 8)
             Store8(out + i, result);
         else
@@ -363,12 +416,12 @@ __attribute__((target("avx2"))) void BilinearBlendRowsAvx2(const SampledRow* row
         SnappedLanes u = MakeSnappedLanes(row.fu, du), v = MakeSnappedLanes(row.fv, dv);
         uint32_t* d = row.dst;
         int i = 0;
-        for (; i + 8 <= row.n; i += 8) Store8(d + i, BlendEight(SampleEight(u, v, k), Load8(d + i), b));
+        for (; i + 8 <= row.n; i += 8) Store8(d + i, BlendEight(SampleEightAny(u, v, k), Load8(d + i), b));
         if (i < row.n) {
             // Lanes past the row read nothing and write nothing.
             const __m256i keep = FirstLanes(row.n - i);
             int* tail = reinterpret_cast<int*>(d + i);
-            const __m256i blended = BlendEight(SampleEight(u, v, k), _mm256_maskload_epi32(tail, keep), b);
+            const __m256i blended = BlendEight(SampleEightAny(u, v, k), _mm256_maskload_epi32(tail, keep), b);
             _mm256_maskstore_epi32(tail, keep, blended);
         }
     }
