@@ -233,6 +233,8 @@ ScreenVertex Sanitised(ScreenVertex v) {
 bool StepsOneTexel(const Sampler& t, int64_t f, int64_t d, int n, int* first) {
     *first = t.Texel(f);
     if (n <= 1) return n == 1 ? *first < t.size : true;
+    // A sprite drawn one to one steps exactly one texel: only the wrap at 2^64 needs a look.
+    if (d == kTexOne && f >= 0 && f <= INT64_MAX - kSnapHalf - kTexOne * int64_t(n)) return *first + n <= t.size;
     const __int128 start = __int128(f) + kSnapHalf;
     const __int128 end = start + __int128(d) * (n - 1);
     constexpr __int128 kMax = INT64_MAX, kMin = INT64_MIN;
