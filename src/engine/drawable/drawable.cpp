@@ -19,6 +19,8 @@ namespace {
 // The brightness scales colour channels; values above 100 saturate instead of spilling into the
 // next channel.
 uint32_t Brighten(uint32_t c) {
+    // Full brightness gives back every channel exactly (v * 100 * 0.01 truncates to v for 0..255).
+    if (BrightnessPercent == 100.0) return c;
     auto channel = [](uint32_t v) {
         const double scaled = std::trunc(double(v) * BrightnessPercent * 0.01);
         return scaled <= 0.0 ? 0u : scaled >= 255.0 ? 255u : uint32_t(scaled);
