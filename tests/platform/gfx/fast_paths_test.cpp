@@ -95,4 +95,57 @@ TEST(FastPaths, VectorRectangleBlendMatchesThePortableRows) {
     }
 }
 
+// Sampling and blending whole rows in one call gives what sampling a row and then blending it gives,
+// for both builds, on every texture size, with coordinates that wrap and rows of every length.
+TEST(FastPaths, RowsSampledAndBlendedInOneCallMatchSampleThenBlend) {
+    std::vector<const kernels::RowKernels*> sets = {&kernels::Portable()};
+    if (kernels::Vector()) sets.push_back(kernels::Vector());
+    const int64_t one = int64_t(1) << 32;
+    platform::SRand(33);
+    for (int log2 : {0, 1, 4, 5, 9, 10}) {
+        const int size = 1 << log2;
+        std::vector<uint32_t> texels(size_t(size) * size);
+        for (uint32_t& t : texels) t = uint32_t(platform::Rand()) << 17 ^ uint32_t(platform::Rand()) << 3 ^ uint32_t(platform::Rand());
+        struct Steps {
+            int64_t du, dv;
+        };
+        for (const Steps st : {Steps{one * 5 / 6, -one / 4}, Steps{-one, one / 3}, Steps{one / 7, one * 3 / 2}}) {
+            std::vector<uint32_t> frame(64 * 48), expect;
+            for (uint32_t& p : frame) p = 0xFF000000u | (uint32_t(platform::Rand()) << 9 ^ uint32_t(platform::Rand()));
+            std::vector<kernels::SampledRow> rows;
+            for (int r = 0; r < 48; ++r) {
+                const int n = r % 40 + 1, x = r % 23;
+                // Starts on both sides of the texture's edges, so some neighbours wrap.
+                const int64_t fu = (int64_t(r * 37 % (2 * size + 3)) - size) * one + int64_t(platform::Rand()) * 65537;
+                const int64_t fv = (int64_t(r * 11 % (size + 2)) - 1) * one - int64_t(platform::Rand()) * 131071;
+                rows.push_back({frame.data() + r * 64 + x, n, fu, fv});
+            }
+            for (const kernels::RowKernels* k : sets) {
+                std::vector<uint32_t> got = frame, samples(64);
+                expect = frame;
+                for (kernels::SampledRow row : rows) {
+                    kernels::Portable().bilinearPow2(samples.data(), row.n, texels.data(), log2, row.fu, row.fv, st.du,
+                                                     st.dv);
+                    kernels::Portable().blendSrcAlpha(expect.data() + (row.dst - frame.data()), samples.data(), row.n);
+                    row.dst = got.data() + (row.dst - frame.data());
+                    k->bilinearBlendRows(&row, 1, texels.data(), log2, st.du, st.dv);
+                }
+                ASSERT_EQ(got, expect) << "side " << size << (k == &kernels::Portable() ? " portable" : " vector");
+                std::vector<uint32_t> all = frame;
+                std::vector<kernels::SampledRow> moved = rows;
+                for (kernels::SampledRow& row : moved) row.dst = all.data() + (row.dst - frame.data());
+                k->bilinearBlendRows(moved.data(), int(moved.size()), texels.data(), log2, st.du, st.dv);
+                ASSERT_EQ(all, expect) << "side " << size << ", all rows in one call";
+                // The vector sampling on its own, too.
+                for (const kernels::SampledRow& row : rows) {
+                    std::vector<uint32_t> a(64), b(64);
+                    k->bilinearPow2(a.data(), row.n, texels.data(), log2, row.fu, row.fv, st.du, st.dv);
+                    kernels::Portable().bilinearPow2(b.data(), row.n, texels.data(), log2, row.fu, row.fv, st.du, st.dv);
+                    ASSERT_EQ(a, b) << "side " << size;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
