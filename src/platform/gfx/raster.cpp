@@ -453,8 +453,14 @@ void FillConvex(const Target& t, const PixelState& s, FixedPoint* q, int count, 
         rows = t_rows.data();
     }
     // Lowest-column edges first, then highest-column ones, then horizontal ones.
-    auto order = [](const Bound& b) { return b.kind > 0 ? 0 : b.kind < 0 ? 1 : 2; };
-    std::stable_sort(bounds, bounds + count, [&](const Bound& a, const Bound& b) { return order(a) < order(b); });
+    {
+        Bound sorted[4];
+        int at = 0;
+        for (int kind : {1, -1, 0})
+            for (int i = 0; i < count; ++i)
+                if (bounds[i].kind == kind) sorted[at++] = bounds[i];
+        std::copy(sorted, sorted + count, bounds);
+    }
     int lows = 0, highs = 0;
     for (int i = 0; i < count; ++i) lows += bounds[i].kind > 0, highs += bounds[i].kind < 0;
     const int flats = count - lows - highs;
