@@ -19,6 +19,8 @@ namespace {
 // The brightness scales colour channels; values above 100 saturate instead of spilling into the
 // next channel.
 uint32_t Brighten(uint32_t c) {
+    // Full brightness gives back every channel exactly (v * 100 * 0.01 truncates to v for 0..255).
+    if (BrightnessPercent == 100.0) return c;
     auto channel = [](uint32_t v) {
         const double scaled = std::trunc(double(v) * BrightnessPercent * 0.01);
         return scaled <= 0.0 ? 0u : scaled >= 255.0 ? 255u : uint32_t(scaled);
@@ -136,21 +138,27 @@ void Drawable::DrawQuad(Texture* texture, double x, double y, int w, int h, int 
             py[i] += cornerOffsets[2 * i + 1];
         }
     uint32_t colours[4];
-    for (int i = 0; i < 4; ++i) colours[i] = Brighten(cornerColours ? cornerColours[i] : colour);
+    if (cornerColours) {
+        for (int i = 0; i < 4; ++i) colours[i] = Brighten(cornerColours[i]);
+    } else {
+        colours[0] = colours[1] = colours[2] = colours[3] = Brighten(colour);
+    }
 
     const float pivotXY[2] = {pivot ? X + pivot[0] : X + float(w / 2), pivot ? Y + pivot[1] : Y - float(h / 2)};
     float scaleXY[2] = {scale ? scale[0] : 1.0f, scale ? scale[1] : 1.0f};
     if (mirror) scaleXY[0] = -scaleXY[0];
-    Matrix m;
-    BuildSpriteTransform(&m, pivotXY, scaleXY, angle);
+    // Every sprite is moved by its matrix; the shortcut gives the same corners without building it.
+    Vector3 corners[4];
+    if (!TransformSpritePoints(pivotXY, scaleXY, angle, px, py, 4, corners)) {
+        Matrix m;
+        BuildSpriteTransform(&m, pivotXY, scaleXY, angle);
+        for (int i = 0; i < 4; ++i) corners[i] = TransformCoord({px[i], py[i], 1.0f}, m);
+    }
 
     const float us[4] = {uv[0], uv[2], uv[2], uv[0]};
     const float vs[4] = {uv[1], uv[1], uv[3], uv[3]};
     SpriteVertex quad[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vector3 p = TransformCoord({px[i], py[i], 1.0f}, m);
-        quad[i] = {p.x, p.y, p.z, colours[i], us[i], vs[i]};
-    }
+    for (int i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y, corners[i].z, colours[i], us[i], vs[i]};
     void* bits = nullptr;
     if (platform::Failed(pSpriteVB->Lock(0, sizeof quad, &bits))) return;
     std::memcpy(bits, quad, sizeof quad);

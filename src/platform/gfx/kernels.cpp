@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -102,6 +103,20 @@ void BilinearPow2Portable(uint32_t* out, int n, const uint32_t* texels, int size
         out[i] = BilinearSample(texels, size, size - 1, fu, fv);
 }
 
+void BilinearBlendRowsPortable(const SampledRow* rows, int count, const uint32_t* texels, int sizeLog2, int64_t du,
+                               int64_t dv) {
+    constexpr int kChunk = 256;
+    uint32_t samples[kChunk];
+    for (int r = 0; r < count; ++r) {
+        const SampledRow& row = rows[r];
+        for (int i = 0; i < row.n; i += kChunk) {
+            const int n = std::min(kChunk, row.n - i);
+            BilinearPow2Portable(samples, n, texels, sizeLog2, Advance(row.fu, du, i), Advance(row.fv, dv, i), du, dv);
+            BlendSrcAlphaBody(row.dst + i, samples, n);
+        }
+    }
+}
+
 #define DF2_KERNEL_SET(SUFFIX, ATTR)                                                                   \
     ATTR void BlendGlow##SUFFIX(uint32_t* d, const uint32_t* s, int n, bool k) { BlendGlowBody(d, s, n, k); } \
     ATTR void Modulate##SUFFIX(uint32_t* s, int n, uint32_t c) { ModulateBody(s, n, c); }               \
@@ -117,132 +132,308 @@ DF2_KERNEL_SET(Avx2, __attribute__((target("avx2"))))
 #endif
 
 #ifdef DF2_HAVE_AVX2_KERNELS
-__attribute__((target("avx2"))) inline __m256i LerpEight(__m256i a, __m256i b, __m256i w8) {
-    // w8 holds each pixel's weight (0..255) in all four of its bytes.
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i n256 = _mm256_set1_epi16(256);
-    const __m256i round = _mm256_set1_epi16(128);
-    __m256i out[2];
-    for (int half = 0; half < 2; ++half) {
-        const __m256i a16 = half ? _mm256_unpackhi_epi8(a, zero) : _mm256_unpacklo_epi8(a, zero);
-        const __m256i b16 = half ? _mm256_unpackhi_epi8(b, zero) : _mm256_unpacklo_epi8(b, zero);
-        const __m256i w16 = half ? _mm256_unpackhi_epi8(w8, zero) : _mm256_unpacklo_epi8(w8, zero);
-        __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a16, _mm256_sub_epi16(n256, w16)), _mm256_mullo_epi16(b16, w16));
-        out[half] = _mm256_srli_epi16(_mm256_add_epi16(t, round), 8);
-    }
-    return _mm256_packus_epi16(out[0], out[1]);
+// Eight pixels at a time. With the channels moved to signed bytes (c - 128), one multiply-add per
+// channel gives a * (s - 128) + (255 - a) * (d - 128) = s * a + d * (255 - a) - 128 * 255, which stays
+// inside 16 bits; the rounded division by 255 is then a multiply by 0x8081 and a shift, exact for
+// every sum the blend can make (checked against the portable loop for all inputs).
+struct BlendConstants {
+    __m256i alpha, flip, ones, bias, magic, opaque;
+};
+
+__attribute__((target("avx2"))) inline BlendConstants MakeBlendConstants() {
+    return {_mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11,
+                             11, 15, 15, 15, 15),
+            _mm256_set1_epi8(char(0x80)), _mm256_set1_epi8(char(0xFF)), _mm256_set1_epi16(128 * 255 + 127),
+            _mm256_set1_epi16(short(0x8081)), _mm256_set1_epi32(int(0xFF000000u))};
 }
 
-// The snapped 1/256-texel coordinates of eight pixels, low 32 bits, from 64-bit values made
-// non-negative beforehand (a whole number of texture periods is added, which changes nothing).
-__attribute__((target("avx2"))) inline __m256i SnappedEight(int64_t f, int64_t d) {
-    const __m256i step = _mm256_set1_epi64x(d);
-    __m256i a = _mm256_setr_epi64x(f, f + d, f + 2 * d, f + 3 * d);
-    __m256i b = _mm256_add_epi64(a, _mm256_slli_epi64(step, 2));
-    a = _mm256_srli_epi64(a, 24);
-    b = _mm256_srli_epi64(b, 24);
-    // Low dwords of a and b, in pixel order.
-    const __m256i pick = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
-    const __m128i la = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(a, pick));
-    const __m128i lb = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(b, pick));
-    return _mm256_set_m128i(lb, la);
+__attribute__((target("avx2"))) inline __m256i BlendEight(__m256i sv, __m256i dv, const BlendConstants& k) {
+    const __m256i a = _mm256_shuffle_epi8(sv, k.alpha);
+    const __m256i ia = _mm256_xor_si256(a, k.ones);
+    const __m256i s = _mm256_xor_si256(sv, k.flip), d = _mm256_xor_si256(dv, k.flip);
+    __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, ia), _mm256_unpacklo_epi8(s, d));
+    __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, ia), _mm256_unpackhi_epi8(s, d));
+    lo = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(lo, k.bias), k.magic), 7);
+    hi = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(hi, k.bias), k.magic), 7);
+    return _mm256_or_si256(_mm256_packus_epi16(lo, hi), k.opaque);
+}
+
+// The same for four pixels.
+__attribute__((target("avx2"))) inline __m128i BlendFour(__m128i sv, __m128i dv, const BlendConstants& k) {
+    const __m128i a = _mm_shuffle_epi8(sv, _mm256_castsi256_si128(k.alpha));
+    const __m128i ia = _mm_xor_si128(a, _mm256_castsi256_si128(k.ones));
+    const __m128i flip = _mm256_castsi256_si128(k.flip);
+    const __m128i s = _mm_xor_si128(sv, flip), d = _mm_xor_si128(dv, flip);
+    __m128i lo = _mm_maddubs_epi16(_mm_unpacklo_epi8(a, ia), _mm_unpacklo_epi8(s, d));
+    __m128i hi = _mm_maddubs_epi16(_mm_unpackhi_epi8(a, ia), _mm_unpackhi_epi8(s, d));
+    const __m128i bias = _mm256_castsi256_si128(k.bias), magic = _mm256_castsi256_si128(k.magic);
+    lo = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(lo, bias), magic), 7);
+    hi = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(hi, bias), magic), 7);
+    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm256_castsi256_si128(k.opaque));
+}
+
+__attribute__((target("avx2"))) inline __m256i Load8(const uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+__attribute__((target("avx2"))) inline void Store8(uint32_t* p, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+__attribute__((target("avx2"))) inline __m128i Load4(const uint32_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+__attribute__((target("avx2"))) inline void Store4(uint32_t* p, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+__attribute__((target("avx2"))) inline void BlendRowAvx2(uint32_t* d, const uint32_t* s, int n,
+                                                         const BlendConstants& k) {
+    if (n < 4) {
+        BlendSrcAlphaBody(d, s, n);
+        return;
+    }
+    // A row that is not a whole number of blocks ends in a block that overlaps the one before it:
+    // that block is blended from the frame as it was and stored last, so every pixel is blended once
+    // and no masked stores are needed.
+    const int rest = n & 7;
+    const int whole = n - rest;
+    if (rest == 0 || rest > 4) {
+        const bool tail = rest != 0;
+        const __m256i last = tail && n >= 8 ? BlendEight(Load8(s + n - 8), Load8(d + n - 8), k) : __m256i{};
+        if (n < 8) {  // five to seven pixels: two blocks of four
+            const __m128i end = BlendFour(Load4(s + n - 4), Load4(d + n - 4), k);
+            Store4(d, BlendFour(Load4(s), Load4(d), k));
+            Store4(d + n - 4, end);
+            return;
+        }
+        for (int i = 0; i < whole; i += 8) Store8(d + i, BlendEight(Load8(s + i), Load8(d + i), k));
+        if (tail) Store8(d + n - 8, last);
+        return;
+    }
+    // One to four pixels beyond the blocks: a block of four, overlapping when fewer.
+    const __m128i end = BlendFour(Load4(s + n - 4), Load4(d + n - 4), k);
+    for (int i = 0; i < whole; i += 8) Store8(d + i, BlendEight(Load8(s + i), Load8(d + i), k));
+    Store4(d + n - 4, end);
+}
+
+__attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const uint32_t* s, int n) {
+    const BlendConstants k = MakeBlendConstants();
+    BlendRowAvx2(d, s, n, k);
+}
+
+__attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStride, const uint32_t* s, int sStride,
+                                                           int w, int h) {
+    if (w < 8) {
+        const BlendConstants k = MakeBlendConstants();
+        for (int y = 0; y < h; ++y) BlendRowAvx2(d + size_t(y) * dStride, s + size_t(y) * sStride, w, k);
+        return;
+    }
+    // The same blocks as a row, with the constants and the row's plan made once for the rectangle.
+    const BlendConstants k = MakeBlendConstants();
+    const int rest = w & 7, whole = w - rest;
+    const bool wideTail = rest > 4, narrowTail = rest != 0 && rest <= 4;
+    for (int y = 0; y < h; ++y, d += dStride, s += sStride) {
+        __m256i last8{};
+        __m128i last4{};
+        if (wideTail) last8 = BlendEight(Load8(s + w - 8), Load8(d + w - 8), k);
+        if (narrowTail) last4 = BlendFour(Load4(s + w - 4), Load4(d + w - 4), k);
+        for (int i = 0; i < whole; i += 8) Store8(d + i, BlendEight(Load8(s + i), Load8(d + i), k));
+        if (wideTail) Store8(d + w - 8, last8);
+        if (narrowTail) Store4(d + w - 4, last4);
+    }
+}
+// The snapped coordinate (f + bias) >> 24 of eight pixels f, f + d, ..., f + 7d, kept as its low 32
+// bits and the 24 bits below them, so that stepping is two additions and a carry, with the same
+// wrap-around at 2^64 as Advance.
+struct SnappedLanes {
+    __m256i high, low;    // bits 24..55 and 0..23 of each lane
+    __m256i stepHigh, stepLow;  // the same of eight steps
+};
+
+__attribute__((target("avx2"))) inline SnappedLanes MakeSnappedLanes(int64_t f, int64_t d) {
+    const int64_t g = Advance(f, kSnapHalf - kTexOne / 2);
+    const __m256i first = _mm256_setr_epi64x(g, Advance(g, d), Advance(g, d, 2), Advance(g, d, 3));
+    const __m256i second = _mm256_add_epi64(first, _mm256_set1_epi64x(Advance(0, d, 4)));
+    // Each 64-bit lane as (bits 0..23, bits 24..55), then the low words of all eight and the high.
+    const __m256i low24 = _mm256_set1_epi64x(0xFFFFFF);
+    const __m256i order = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    const __m256i a = _mm256_permutevar8x32_epi32(
+        _mm256_blend_epi32(_mm256_and_si256(first, low24), _mm256_slli_epi64(first, 8), 0xAA), order);
+    const __m256i b = _mm256_permutevar8x32_epi32(
+        _mm256_blend_epi32(_mm256_and_si256(second, low24), _mm256_slli_epi64(second, 8), 0xAA), order);
+    const uint64_t step = uint64_t(d) * 8;
+    return {_mm256_permute2x128_si256(a, b, 0x31), _mm256_permute2x128_si256(a, b, 0x20),
+            _mm256_set1_epi32(int(uint32_t(step >> 24))), _mm256_set1_epi32(int(uint32_t(step & 0xFFFFFF)))};
+}
+
+__attribute__((target("avx2"))) inline void StepLanes(SnappedLanes& l) {
+    const __m256i low = _mm256_add_epi32(l.low, l.stepLow);
+    l.high = _mm256_add_epi32(_mm256_add_epi32(l.high, l.stepHigh), _mm256_srli_epi32(low, 24));
+    l.low = _mm256_and_si256(low, _mm256_set1_epi32(0xFFFFFF));
+}
+
+// a + (b - a) * w / 256 rounded, per 16-bit channel, w given as w * 128: the multiply-high with
+// rounding gives exactly the portable (a * (256 - w) + b * w + 128) >> 8.
+__attribute__((target("avx2"))) inline __m256i LerpWords(__m256i a, __m256i b, __m256i w128) {
+    return _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), w128));
+}
+
+// What the vector bilinear sampling of one texture keeps in registers.
+struct BilinearConstants {
+    __m256i mask, rowMask, one, rowStep, weightBits, zero, spreadLo, spreadHi;
+    __m128i rowShift, rowShiftUp;
+    const int* base;
+};
+
+__attribute__((target("avx2"))) inline BilinearConstants MakeBilinearConstants(const uint32_t* texels, int sizeLog2) {
+    const int size = 1 << sizeLog2;
+    // Each pixel's weight (in the low word of its lane) spread over the four channel words that
+    // the low and the high unpacking give it.
+    return {_mm256_set1_epi32(size - 1),
+            _mm256_set1_epi32((size - 1) << sizeLog2),
+            _mm256_set1_epi32(1),
+            _mm256_set1_epi32(size),
+            _mm256_set1_epi32(255 << 7),
+            _mm256_setzero_si256(),
+            _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4,
+                             5),
+            _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12,
+                             13, 12, 13, 12, 13),
+            _mm_cvtsi32_si128(sizeLog2 <= 8 ? 8 - sizeLog2 : 0),
+            _mm_cvtsi32_si128(sizeLog2 > 8 ? sizeLog2 - 8 : 0),
+            reinterpret_cast<const int*>(texels)};
+}
+
+// Eight bilinear samples at the lanes' coordinates, which then move on by eight steps.
+__attribute__((target("avx2"))) inline __m256i SampleEight(SnappedLanes& u, SnappedLanes& v,
+                                                           const BilinearConstants& k) {
+    // Weights times 128, and the texel columns and row offsets of the four neighbours.
+    const __m256i wx = _mm256_and_si256(_mm256_slli_epi32(u.high, 7), k.weightBits);
+    const __m256i wy = _mm256_and_si256(_mm256_slli_epi32(v.high, 7), k.weightBits);
+    const __m256i x0 = _mm256_and_si256(_mm256_srli_epi32(u.high, 8), k.mask);
+    const __m256i x1 = _mm256_and_si256(_mm256_add_epi32(x0, k.one), k.mask);
+    const __m256i r0 =
+        _mm256_and_si256(_mm256_sll_epi32(_mm256_srl_epi32(v.high, k.rowShift), k.rowShiftUp), k.rowMask);
+    const __m256i r1 = _mm256_and_si256(_mm256_add_epi32(r0, k.rowStep), k.rowMask);
+    const __m256i c00 = _mm256_i32gather_epi32(k.base, _mm256_add_epi32(r0, x0), 4);
+    const __m256i c10 = _mm256_i32gather_epi32(k.base, _mm256_add_epi32(r0, x1), 4);
+    const __m256i c01 = _mm256_i32gather_epi32(k.base, _mm256_add_epi32(r1, x0), 4);
+    const __m256i c11 = _mm256_i32gather_epi32(k.base, _mm256_add_epi32(r1, x1), 4);
+    StepLanes(u);
+    StepLanes(v);
+    const __m256i wxLo = _mm256_shuffle_epi8(wx, k.spreadLo), wxHi = _mm256_shuffle_epi8(wx, k.spreadHi);
+    const __m256i wyLo = _mm256_shuffle_epi8(wy, k.spreadLo), wyHi = _mm256_shuffle_epi8(wy, k.spreadHi);
+    const __m256i z = k.zero;
+    const __m256i topLo = LerpWords(_mm256_unpacklo_epi8(c00, z), _mm256_unpacklo_epi8(c10, z), wxLo);
+    const __m256i topHi = LerpWords(_mm256_unpackhi_epi8(c00, z), _mm256_unpackhi_epi8(c10, z), wxHi);
+    const __m256i botLo = LerpWords(_mm256_unpacklo_epi8(c01, z), _mm256_unpacklo_epi8(c11, z), wxLo);
+    const __m256i botHi = LerpWords(_mm256_unpackhi_epi8(c01, z), _mm256_unpackhi_epi8(c11, z), wxHi);
+    return _mm256_packus_epi16(LerpWords(topLo, botLo, wyLo), LerpWords(topHi, botHi, wyHi));
+}
+
+// SampleEight without gathers, for blocks where no pixel's right neighbour wraps to column 0: each
+// pixel's two horizontal neighbours are adjacent in memory and come in one 64-bit load per row.
+// False, with nothing changed, for a block that needs the wrap.
+__attribute__((target("avx2"))) inline bool SampleEightPairs(SnappedLanes& u, SnappedLanes& v,
+                                                             const BilinearConstants& k, __m256i* out) {
+    const __m256i x0 = _mm256_and_si256(_mm256_srli_epi32(u.high, 8), k.mask);
+    if (!_mm256_testz_si256(_mm256_cmpeq_epi32(x0, k.mask), _mm256_cmpeq_epi32(x0, k.mask))) return false;
+    const __m256i wx = _mm256_and_si256(_mm256_slli_epi32(u.high, 7), k.weightBits);
+    const __m256i wy = _mm256_and_si256(_mm256_slli_epi32(v.high, 7), k.weightBits);
+    const __m256i r0 =
+        _mm256_and_si256(_mm256_sll_epi32(_mm256_srl_epi32(v.high, k.rowShift), k.rowShiftUp), k.rowMask);
+    const __m256i r1 = _mm256_and_si256(_mm256_add_epi32(r0, k.rowStep), k.rowMask);
+    alignas(32) int32_t top[8], bottom[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(top), _mm256_add_epi32(r0, x0));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(bottom), _mm256_add_epi32(r1, x0));
+    alignas(32) uint64_t topPairs[8], bottomPairs[8];
+    const uint32_t* texels = reinterpret_cast<const uint32_t*>(k.base);
+    for (int i = 0; i < 8; ++i) {
+        std::memcpy(&topPairs[i], texels + top[i], 8);
+        std::memcpy(&bottomPairs[i], texels + bottom[i], 8);
+    }
+    StepLanes(u);
+    StepLanes(v);
+    // Left texels in the even words, right ones in the odd: split, with the pixels in the order
+    // 0 1 4 5 2 3 6 7, which the weights take too and the result is put back from.
+    const __m256 t03 = _mm256_load_ps(reinterpret_cast<const float*>(topPairs));
+    const __m256 t47 = _mm256_load_ps(reinterpret_cast<const float*>(topPairs + 4));
+    const __m256 b03 = _mm256_load_ps(reinterpret_cast<const float*>(bottomPairs));
+    const __m256 b47 = _mm256_load_ps(reinterpret_cast<const float*>(bottomPairs + 4));
+    const __m256i c00 = _mm256_castps_si256(_mm256_shuffle_ps(t03, t47, 0x88));
+    const __m256i c10 = _mm256_castps_si256(_mm256_shuffle_ps(t03, t47, 0xDD));
+    const __m256i c01 = _mm256_castps_si256(_mm256_shuffle_ps(b03, b47, 0x88));
+    const __m256i c11 = _mm256_castps_si256(_mm256_shuffle_ps(b03, b47, 0xDD));
+    const __m256i wxp = _mm256_permute4x64_epi64(wx, 0xD8), wyp = _mm256_permute4x64_epi64(wy, 0xD8);
+    const __m256i wxLo = _mm256_shuffle_epi8(wxp, k.spreadLo), wxHi = _mm256_shuffle_epi8(wxp, k.spreadHi);
+    const __m256i wyLo = _mm256_shuffle_epi8(wyp, k.spreadLo), wyHi = _mm256_shuffle_epi8(wyp, k.spreadHi);
+    const __m256i z = k.zero;
+    const __m256i topLo = LerpWords(_mm256_unpacklo_epi8(c00, z), _mm256_unpacklo_epi8(c10, z), wxLo);
+    const __m256i topHi = LerpWords(_mm256_unpackhi_epi8(c00, z), _mm256_unpackhi_epi8(c10, z), wxHi);
+    const __m256i botLo = LerpWords(_mm256_unpacklo_epi8(c01, z), _mm256_unpacklo_epi8(c11, z), wxLo);
+    const __m256i botHi = LerpWords(_mm256_unpackhi_epi8(c01, z), _mm256_unpackhi_epi8(c11, z), wxHi);
+    const __m256i mixed = _mm256_packus_epi16(LerpWords(topLo, botLo, wyLo), LerpWords(topHi, botHi, wyHi));
+    *out = _mm256_permute4x64_epi64(mixed, 0xD8);
+    return true;
+}
+
+__attribute__((target("avx2"))) inline __m256i SampleEightAny(SnappedLanes& u, SnappedLanes& v,
+                                                              const BilinearConstants& k) {
+    __m256i r;
+    return SampleEightPairs(u, v, k, &r) ? r : SampleEight(u, v, k);
+}
+
+__attribute__((target("avx2"))) inline __m256i FirstLanes(int left) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(left), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
 __attribute__((target("avx2"))) void BilinearPow2Avx2(uint32_t* out, int n, const uint32_t* texels, int sizeLog2,
                                                       int64_t fu, int64_t fv, int64_t du, int64_t dv) {
-    // Within these bounds no lane of a span of up to 4096 pixels leaves 2^53 of zero.
-    constexpr int64_t kLimit = int64_t(1) << 52, kStepLimit = int64_t(1) << 40;
-    // 2^61 is a whole number of texture periods: added to every coordinate (all within 2^52 of zero)
-    // it makes every lane positive for the logical shifts without changing a texel or a weight.
-    static_assert((int64_t(1) << 61) % (int64_t(1) << (32 + 12)) == 0);
-    auto lift = [](int64_t& f) { f += (int64_t(1) << 61) - (kTexOne / 2 - kSnapHalf); };
-    if (sizeLog2 > 12 || n > 4096 || fu > kLimit || fu < -kLimit || fv > kLimit || fv < -kLimit || du > kStepLimit ||
-        du < -kStepLimit || dv > kStepLimit || dv < -kStepLimit) {
+    if (sizeLog2 > 12 || n <= 0) {
         BilinearPow2Portable(out, n, texels, sizeLog2, fu, fv, du, dv);
         return;
     }
-    lift(fu);
-    lift(fv);
-    const int size = 1 << sizeLog2;
-    const __m256i mask = _mm256_set1_epi32(size - 1);
-    const __m256i one = _mm256_set1_epi32(1);
-    const __m256i low8 = _mm256_set1_epi32(255);
-    const __m256i spread = _mm256_set1_epi32(0x01010101);
-    const __m128i shift = _mm_cvtsi32_si128(sizeLog2);
-    const int* base = reinterpret_cast<const int*>(texels);
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    for (int i = 0; i < n; i += 8, fu += 8 * du, fv += 8 * dv) {
-        const __m256i su = SnappedEight(fu, du), sv = SnappedEight(fv, dv);
-        const __m256i wx = _mm256_mullo_epi32(_mm256_and_si256(su, low8), spread);
-        const __m256i wy = _mm256_mullo_epi32(_mm256_and_si256(sv, low8), spread);
-        const __m256i x0 = _mm256_and_si256(_mm256_srli_epi32(su, 8), mask);
-        const __m256i y0 = _mm256_and_si256(_mm256_srli_epi32(sv, 8), mask);
-        const __m256i x1 = _mm256_and_si256(_mm256_add_epi32(x0, one), mask);
-        const __m256i y1 = _mm256_and_si256(_mm256_add_epi32(y0, one), mask);
-        const __m256i r0 = _mm256_sll_epi32(y0, shift), r1 = _mm256_sll_epi32(y1, shift);
-        const __m256i c00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x0), 4);
-        const __m256i c10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x1), 4);
-        const __m256i c01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x0), 4);
-        const __m256i c11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x1), 4);
-        const __m256i result = LerpEight(LerpEight(c00, c10, wx), LerpEight(c01, c11, wx), wy);
-        if (n - i >= 8) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), result);
-        } else {
-            const __m256i keep = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lanes);
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), keep, result);
+    const BilinearConstants k = MakeBilinearConstants(texels, sizeLog2);
+    SnappedLanes u = MakeSnappedLanes(fu, du), v = MakeSnappedLanes(fv, dv);
+    for (int i = 0; i < n; i += 8) {
+        const __m256i result = SampleEightAny(u, v, k);
+        if (n - i >= 8)
+            Store8(out + i, result);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), FirstLanes(n - i), result);
+    }
+}
+
+__attribute__((target("avx2"))) void BilinearBlendRowsAvx2(const SampledRow* rows, int count, const uint32_t* texels,
+                                                           int sizeLog2, int64_t du, int64_t dv) {
+    if (sizeLog2 > 12) {
+        BilinearBlendRowsPortable(rows, count, texels, sizeLog2, du, dv);
+        return;
+    }
+    const BilinearConstants k = MakeBilinearConstants(texels, sizeLog2);
+    const BlendConstants b = MakeBlendConstants();
+    for (int r = 0; r < count; ++r) {
+        const SampledRow& row = rows[r];
+        SnappedLanes u = MakeSnappedLanes(row.fu, du), v = MakeSnappedLanes(row.fv, dv);
+        uint32_t* d = row.dst;
+        int i = 0;
+        for (; i + 8 <= row.n; i += 8) Store8(d + i, BlendEight(SampleEightAny(u, v, k), Load8(d + i), b));
+        if (i < row.n) {
+            // Lanes past the row read nothing and write nothing.
+            const __m256i keep = FirstLanes(row.n - i);
+            int* tail = reinterpret_cast<int*>(d + i);
+            const __m256i blended = BlendEight(SampleEightAny(u, v, k), _mm256_maskload_epi32(tail, keep), b);
+            _mm256_maskstore_epi32(tail, keep, blended);
         }
     }
 }
 
-__attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const uint32_t* s, int n);
-
-__attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStride, const uint32_t* s, int sStride,
-                                                           int w, int h) {
-    for (int y = 0; y < h; ++y) BlendSrcAlphaAvx2Wide(d + size_t(y) * dStride, s + size_t(y) * sStride, w);
-}
-
-// Eight pixels at a time in 16-bit lanes: the same sums and the same rounded division as the
-// portable loop, so the two agree to the bit.
-__attribute__((target("avx2"))) inline __m256i BlendEight(__m256i sv, __m256i dv) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i full = _mm256_set1_epi16(255);
-    const __m256i round = _mm256_set1_epi16(128);
-    __m256i out[2];
-    for (int half = 0; half < 2; ++half) {
-        const __m256i s16 = half ? _mm256_unpackhi_epi8(sv, zero) : _mm256_unpacklo_epi8(sv, zero);
-        const __m256i d16 = half ? _mm256_unpackhi_epi8(dv, zero) : _mm256_unpacklo_epi8(dv, zero);
-        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
-        __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(s16, a), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a)));
-        t = _mm256_add_epi16(t, round);
-        out[half] = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
-    }
-    return _mm256_or_si256(_mm256_packus_epi16(out[0], out[1]), _mm256_set1_epi32(int(0xFF000000u)));
-}
-
-__attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const uint32_t* s, int n) {
-    if (n < 8) {
-        BlendSrcAlphaBody(d, s, n);
-        return;
-    }
-    // The last eight pixels are blended from the frame as it was, before the blocks that may overlap
-    // them are written, and stored last: no masked stores, and every pixel is blended once.
-    const int last = n - 8;
-    const __m256i tail = BlendEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + last)),
-                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + last)));
-    for (int i = 0; i < last; i += 8) {
-        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), BlendEight(sv, dv));
-    }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + last), tail);
-}
 #endif
 
 const RowKernels kPortable{BlendSrcAlphaPortable, BlendSrcAlphaRectPortable, BlendGlowPortable,   ModulatePortable,    CopyOpaquePortable,
-                           GatherPortable,        Quantise565Portable, BilinearPow2Portable};
+                           GatherPortable,        Quantise565Portable, BilinearPow2Portable, BilinearBlendRowsPortable};
 #ifdef DF2_HAVE_AVX2_KERNELS
 const RowKernels kAvx2{BlendSrcAlphaAvx2Wide, BlendSrcAlphaRectAvx2, BlendGlowAvx2,   ModulateAvx2,    CopyOpaqueAvx2,
-                       GatherAvx2,            Quantise565Avx2, BilinearPow2Avx2};
+                       GatherAvx2,            Quantise565Avx2, BilinearPow2Avx2, BilinearBlendRowsAvx2};
 #endif
 
 bool VectorSupported() {

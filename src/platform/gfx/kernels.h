@@ -6,6 +6,13 @@
 
 namespace platform::gfx::kernels {
 
+// One row of a filled shape: n pixels from dst, the first sampled at (fu, fv).
+struct SampledRow {
+    uint32_t* dst;
+    int n;
+    int64_t fu, fv;
+};
+
 struct RowKernels {
     // dst = src over dst by the source alpha (alpha 0 leaves dst exactly as it was).
     void (*blendSrcAlpha)(uint32_t* dst, const uint32_t* src, int n);
@@ -25,6 +32,10 @@ struct RowKernels {
     // coordinates in 2^-32 texel, snapped to 1/256 texel; the texture repeats.
     void (*bilinearPow2)(uint32_t* out, int n, const uint32_t* texels, int sizeLog2, int64_t fu, int64_t fv,
                          int64_t du, int64_t dv);
+    // For each row, bilinearPow2 with the steps du and dv, then blendSrcAlpha of the samples into the
+    // row: the same pixels, without the samples passing through memory.
+    void (*bilinearBlendRows)(const SampledRow* rows, int count, const uint32_t* texels, int sizeLog2, int64_t du,
+                              int64_t dv);
 };
 
 // One bilinear sample as bilinearPow2 takes it (any side; `mask` is side - 1 for a power of two, else -1).

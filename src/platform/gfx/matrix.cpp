@@ -58,17 +58,28 @@ Matrix MatrixMultiply(const Matrix& a, const Matrix& b) {
     return r;
 }
 
-Vector3 TransformCoord(const Vector3& v, const Matrix& m) {
-    if (m.m[0][3] == 0.0f && m.m[1][3] == 0.0f && m.m[2][3] == 0.0f && m.m[3][3] == 1.0f) {
-        // Affine, as every matrix of a 2D frame is: w is 1 and the division changes nothing.
-        return {v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0] + m.m[3][0],
-                v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1] + m.m[3][1],
-                v.x * m.m[0][2] + v.y * m.m[1][2] + v.z * m.m[2][2] + m.m[3][2]};
-    }
-    float out[4];
-    for (int j = 0; j < 4; ++j) out[j] = v.x * m.m[0][j] + v.y * m.m[1][j] + v.z * m.m[2][j] + m.m[3][j];
-    const float w = out[3] != 0.0f ? out[3] : 1.0f;
-    return {out[0] / w, out[1] / w, out[2] / w};
+namespace {
+// Below this size no product of two inputs overflows, so every skipped term is a zero.
+constexpr float kSafe = 4294967296.0f;
+bool Safe(float v) { return std::fabs(v) <= kSafe; }  // false for NaN too
+}  // namespace
+
+bool TransformSpritePoints(const float pivot[2], const float scale[2], float angle, const float* xs, const float* ys,
+                           int count, Vector3* out) {
+    if (!Safe(pivot[0]) || !Safe(pivot[1]) || !Safe(scale[0]) || !Safe(scale[1]) || !std::isfinite(angle)) return false;
+    for (int i = 0; i < count; ++i)
+        if (!Safe(xs[i]) || !Safe(ys[i])) return false;
+    // The rotation's cosine and sine as MatrixRotationZ makes them; the sine of a zero is that zero.
+    const float c = angle == 0.0f ? 1.0f : std::cos(angle), s = angle == 0.0f ? angle : std::sin(angle);
+    // Pivot to the origin, then scaled.
+    const float tx = -pivot[0] * scale[0], ty = -pivot[1] * scale[1];
+    // Rotated, then the pivot back.
+    const float m00 = scale[0] * c, m01 = scale[0] * s, m10 = scale[1] * -s, m11 = scale[1] * c;
+    const float m30 = (tx * c + ty * -s) + pivot[0];
+    const float m31 = (tx * s + ty * c) + pivot[1];
+    for (int i = 0; i < count; ++i)
+        out[i] = {(xs[i] * m00 + ys[i] * m10) + m30, (xs[i] * m01 + ys[i] * m11) + m31, 1.0f};
+    return true;
 }
 
 }  // namespace platform::gfx

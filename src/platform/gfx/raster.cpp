@@ -227,8 +227,25 @@ ScreenVertex Sanitised(ScreenVertex v) {
     return v;
 }
 
+// True when the texels of f, f + d, ... (n of them) are first, first + 1, ... without a wrap; `first`
+// is always set. Exact: the snapped coordinate less one texel a step moves monotonically, so its
+// whole part is the same throughout when it is the same at both ends.
+bool StepsOneTexel(const Sampler& t, int64_t f, int64_t d, int n, int* first) {
+    *first = t.Texel(f);
+    if (n <= 1) return n == 1 ? *first < t.size : true;
+    // A sprite drawn one to one steps exactly one texel: only the wrap at 2^64 needs a look.
+    if (d == kTexOne && f >= 0 && f <= INT64_MAX - kSnapHalf - kTexOne * int64_t(n)) return *first + n <= t.size;
+    const __int128 start = __int128(f) + kSnapHalf;
+    const __int128 end = start + __int128(d) * (n - 1);
+    constexpr __int128 kMax = INT64_MAX, kMin = INT64_MIN;
+    if (start > kMax || start < kMin || end > kMax || end < kMin) return false;  // the steps would wrap
+    const __int128 drift = start + (__int128(d) - kTexOne) * (n - 1);
+    return (start >> 32) == (drift >> 32) && *first + n <= t.size;
+}
+
 thread_local std::vector<uint32_t> t_span;
 thread_local std::vector<int32_t> t_columns;
+thread_local std::vector<kernels::SampledRow> t_rows;
 
 uint32_t* SpanBuffer(int n) {
     if (int(t_span.size()) < n) t_span.resize(size_t(n));
@@ -265,26 +282,22 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
     if (s.texture && !s.linear) {
         const Sampler tex(s.texture);
         const int64_t fu0 = tex.Fixed(su.At(su.u, x0, y0)), du = tex.Fixed(su.u.dx);
-        if (int(t_columns.size()) < n) t_columns.resize(size_t(n));
-        int32_t* columns = t_columns.data();
-        const int column0 = tex.Texel(fu0);
+        int column0 = 0;
         // One texel per pixel: the texels of a row are contiguous and need no table.
-        bool consecutive = true;
-        int64_t fu = fu0;
-        for (int i = 0; i < n; ++i, fu = kernels::Advance(fu, du)) {
-            const int column = tex.Texel(fu);
-            columns[i] = column;
-            consecutive &= column == column0 + i;
+        const bool consecutive = StepsOneTexel(tex, fu0, du, n, &column0);
+        int32_t* columns = nullptr;
+        if (!consecutive) {
+            if (int(t_columns.size()) < n) t_columns.resize(size_t(n));
+            columns = t_columns.data();
+            int64_t fu = fu0;
+            for (int i = 0; i < n; ++i, fu = kernels::Advance(fu, du)) columns[i] = tex.Texel(fu);
         }
         const bool modulate = s.colorOp == kOpModulate && s.alphaOp == kOpModulate;
         const bool plain = modulate && su.colour == 0xFFFFFFFFu;
         const int64_t fv0 = tex.Fixed(su.At(su.v, x0, y0)), dv = tex.Fixed(su.v.dy);
         if (consecutive && plain && write.CanWriteRect()) {
-            const int row0 = tex.Texel(fv0);
-            bool rowsConsecutive = row0 + (y1 - y0) <= tex.size;
-            for (int y = y0; y < y1 && rowsConsecutive; ++y)
-                rowsConsecutive = tex.Texel(kernels::Advance(fv0, dv, y - y0)) == row0 + (y - y0);
-            if (rowsConsecutive) {
+            int row0 = 0;
+            if (StepsOneTexel(tex, fv0, dv, y1 - y0, &row0)) {
                 k.blendSrcAlphaRect(t.pixels + size_t(y0) * t.width + x0, t.width,
                                     tex.texels + size_t(row0) * tex.size + column0, tex.size, n, y1 - y0);
                 return true;
@@ -397,10 +410,10 @@ void FillConvex(const Target& t, const PixelState& s, FixedPoint* q, int count, 
             }
             q += qs;
             r += rs;
-            if (r >= d) {
-                r -= d;
-                ++q;
-            }
+            // Branch-free: the carry follows the edge's slope, not a pattern a predictor learns.
+            const int64_t carry = r >= d;
+            q += carry;
+            r -= d & -carry;
         }
     };
     Bound bounds[4];
@@ -428,23 +441,56 @@ void FillConvex(const Target& t, const PixelState& s, FixedPoint* q, int count, 
     }
     uint32_t* span = SpanBuffer(t.width);
     const SpanWriter write(t, s);
+    // Filtered texels of a white sprite over the usual blend: every row is sampled and blended in
+    // one call, straight into the frame.
+    const Sampler sampler(s.texture);
+    const bool batched = s.texture && s.linear && sampler.mask >= 0 && su.flatColour && su.colour == 0xFFFFFFFFu &&
+                         s.colorOp == kOpModulate && s.alphaOp == kOpModulate && write.CanWriteRect();
+    kernels::SampledRow* rows = nullptr;
+    int rowCount = 0;
+    if (batched) {
+        if (t_rows.size() < size_t(row1 - row0 + 1)) t_rows.resize(size_t(row1 - row0 + 1));
+        rows = t_rows.data();
+    }
+    // Lowest-column edges first, then highest-column ones, then horizontal ones.
+    {
+        Bound sorted[4];
+        int at = 0;
+        for (int kind : {1, -1, 0})
+            for (int i = 0; i < count; ++i)
+                if (bounds[i].kind == kind) sorted[at++] = bounds[i];
+        std::copy(sorted, sorted + count, bounds);
+    }
+    int lows = 0, highs = 0;
+    for (int i = 0; i < count; ++i) lows += bounds[i].kind > 0, highs += bounds[i].kind < 0;
+    const int flats = count - lows - highs;
     for (int py = row0; py <= row1; ++py) {
         int64_t lo = 0, hi = t.width - 1;
-        for (int i = 0; i < count; ++i) {
-            Bound& bd = bounds[i];
-            if (bd.kind > 0)
-                lo = std::max(lo, bd.q);
-            else if (bd.kind < 0)
-                hi = std::min(hi, bd.q);
-            else if (bd.c < 0)
-                hi = -1;
-            bd.Next();
+        for (int i = 0; i < lows; ++i) {
+            lo = std::max(lo, bounds[i].q);
+            bounds[i].Next();
+        }
+        for (int i = lows; i < lows + highs; ++i) {
+            hi = std::min(hi, bounds[i].q);
+            bounds[i].Next();
+        }
+        for (int i = lows + highs; i < lows + highs + flats; ++i) {
+            if (bounds[i].c < 0) hi = -1;
+            bounds[i].Next();
         }
         if (lo > hi) continue;
         const int n = int(hi - lo + 1);
+        if (batched) {
+            rows[rowCount++] = {t.pixels + size_t(py) * t.width + lo, n, sampler.Fixed(su.At(su.u, int(lo), py)),
+                                sampler.Fixed(su.At(su.v, int(lo), py))};
+            continue;
+        }
         ShadeSpan(span, n, int(lo), py, su, s);
         write(t.pixels + size_t(py) * t.width + lo, span, n);
     }
+    if (rowCount > 0)
+        kernels::Active().bilinearBlendRows(rows, rowCount, sampler.texels, __builtin_ctz(unsigned(sampler.size)),
+                                            sampler.Fixed(su.u.dx), sampler.Fixed(su.v.dx));
 }
 
 bool SamePlane(const Plane& a, const Plane& b) {
