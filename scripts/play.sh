@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DDF2_TESTS=OFF -DDF2_BENCH=OFF >/dev/null
-cmake --build build
+cmake -S . -B build -G Ninja >/dev/null
+# Only the game and its demo data: the tests are built by scripts/test.sh.
+cmake --build build --target dunforge2 game_data
 cd build/game
 exec ../src/app/dunforge2 "$@"

@@ -9,7 +9,7 @@ jobs=$(nproc)
 bash scripts/check-sdl-includes.sh
 
 echo "== normal build"
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DDF2_TESTS=ON -DDF2_BENCH=ON -DDF2_SANITIZE=OFF >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
