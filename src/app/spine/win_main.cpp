@@ -6,7 +6,6 @@
 #include "app/core/window.h"
 #include "engine/input/input.h"
 #include "engine/renderer/renderer.h"
-#include "platform/image/png_writer.h"
 #include "platform/os/clock.h"
 #include "platform/os/file.h"
 #include "platform/os/headless.h"
@@ -57,11 +56,7 @@ bool ShortcutReadable() {
 
 // Starts a script named by the environment; false when one was named and cannot run.
 bool StartScript() {
-    platform::SetScreenshotWriter([](const std::string& file) {
-        const std::vector<uint32_t>& frame = platform::display::LastFrame();
-        return !frame.empty() && platform::SavePngFile(file, frame, platform::display::LastFrameWidth(),
-                                                       platform::display::LastFrameHeight());
-    });
+    platform::SetScreenshotWriter(&platform::display::WriteLastFramePng);
     platform::StartScriptFromEnvironment();
     // On the virtual clock presenting must move time on, or the timed screens would never end; the
     // display does it when it is told the frame time.
