@@ -1,6 +1,7 @@
 // Entry of the demo data generator: runs every registered subject into the given folder.
 #include "gen.h"
 
+#include "platform/os/codepage.h"
 #include "platform/os/path.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 namespace gen {
 
@@ -41,6 +43,13 @@ static void WriteUiniFiles(const Output& out) {
     for (const UiniFile& f : UiniFiles()) out.WriteUtf16(f.path, f.text);
 }
 
+// Every file this run wrote, so that files an earlier run wrote and this one no longer does can be
+// removed: a game directory never keeps art or folders the generator has stopped making.
+static std::set<fs::path>& WrittenFiles() {
+    static std::set<fs::path> files;
+    return files;
+}
+
 // The game spells one folder in several cases ("Data\\Game", "data\\game") and its lookup follows
 // a single spelling, so each folder is written under the spelling already on disk, if any.
 fs::path Output::PathOf(std::string_view relative) const {
@@ -61,10 +70,14 @@ void Output::Write(std::string_view relative, const std::vector<uint8_t>& bytes)
         std::ifstream in(file, std::ios::binary);
         if (in) {
             std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (old == bytes) return;
+            if (old == bytes) {
+                WrittenFiles().insert(fs::absolute(file).lexically_normal());
+                return;
+            }
         }
     }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    WrittenFiles().insert(fs::absolute(file).lexically_normal());
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         std::fprintf(stderr, "df2gen: cannot write %s\n", file.c_str());
@@ -80,31 +93,32 @@ void Output::WriteUtf16(std::string_view relative, std::string_view utf8) const 
     Write(relative, Utf8ToUtf16le(utf8, true));
 }
 
-std::vector<uint8_t> Utf8ToUtf16le(std::string_view s, bool withBom) {
+std::vector<uint8_t> Utf8ToUtf16le(std::string_view utf8, bool withBom) {
     std::vector<uint8_t> out;
     if (withBom) out = {0xFF, 0xFE};
-    auto put = [&](uint32_t u) {
-        out.push_back(static_cast<uint8_t>(u & 0xFF));
-        out.push_back(static_cast<uint8_t>(u >> 8));
-    };
-    for (size_t i = 0; i < s.size();) {
-        uint8_t c = static_cast<uint8_t>(s[i]);
-        uint32_t cp = c;
-        size_t len = 1;
-        if (c >= 0xF0) { cp = c & 0x07; len = 4; }
-        else if (c >= 0xE0) { cp = c & 0x0F; len = 3; }
-        else if (c >= 0xC0) { cp = c & 0x1F; len = 2; }
-        for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<uint8_t>(s[i + k]) & 0x3F);
-        i += len;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            put(0xD800 + (cp >> 10));
-            put(0xDC00 + (cp & 0x3FF));
-        } else {
-            put(cp);
-        }
+    for (char16_t unit : platform::Utf8ToUtf16(utf8)) {
+        out.push_back(static_cast<uint8_t>(unit & 0xFF));
+        out.push_back(static_cast<uint8_t>(unit >> 8));
     }
     return out;
+}
+
+static void RemoveStaleFiles(const fs::path& root) {
+    const fs::path manifest = root / ".df2gen-files";
+    std::set<fs::path> written;
+    for (const fs::path& file : WrittenFiles()) written.insert(fs::relative(file, fs::absolute(root)));
+    std::ifstream old(manifest);
+    for (std::string line; std::getline(old, line);) {
+        if (line.empty() || written.count(line)) continue;
+        std::error_code ec;
+        fs::path stale = root / line;
+        fs::remove(stale, ec);
+        // Folders the removal emptied go too.
+        for (fs::path dir = stale.parent_path(); dir != root && fs::is_empty(dir, ec) && !ec; dir = dir.parent_path())
+            fs::remove(dir, ec);
+    }
+    std::ofstream out(manifest, std::ios::trunc);
+    for (const fs::path& file : written) out << file.string() << '\n';
 }
 
 }  // namespace gen
@@ -117,5 +131,6 @@ int main(int argc, char** argv) {
     gen::Output out{std::filesystem::path(argv[1])};
     for (auto& [name, run] : gen::Registry()) run(out);
     gen::WriteUiniFiles(out);
+    gen::RemoveStaleFiles(out.root());
     return 0;
 }
