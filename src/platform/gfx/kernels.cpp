@@ -231,7 +231,24 @@ __attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStr
     const BlendConstants k = MakeBlendConstants();
     const int rest = w & 7, whole = w - rest;
     const bool wideTail = rest > 4, narrowTail = rest != 0 && rest <= 4;
-    for (int y = 0; y < h; ++y, d += dStride, s += sStride) {
+    int y = 0;
+    if (narrowTail) {
+        // Two rows at a time: their last four pixels make one block of eight (the rows of a
+        // rectangle never share pixels), so a sprite 20 wide is five blocks a pair of rows.
+        const size_t dNext = size_t(dStride), sNext = size_t(sStride);
+        for (; y + 2 <= h; y += 2, d += 2 * dNext, s += 2 * sNext) {
+            uint32_t* d1 = d + dNext;
+            const uint32_t* s1 = s + sNext;
+            const __m256i sv = _mm256_inserti128_si256(_mm256_castsi128_si256(Load4(s + w - 4)), Load4(s1 + w - 4), 1);
+            const __m256i dv = _mm256_inserti128_si256(_mm256_castsi128_si256(Load4(d + w - 4)), Load4(d1 + w - 4), 1);
+            const __m256i last = BlendEight(sv, dv, k);
+            for (int i = 0; i < whole; i += 8) Store8(d + i, BlendEight(Load8(s + i), Load8(d + i), k));
+            for (int i = 0; i < whole; i += 8) Store8(d1 + i, BlendEight(Load8(s1 + i), Load8(d1 + i), k));
+            Store4(d + w - 4, _mm256_castsi256_si128(last));
+            Store4(d1 + w - 4, _mm256_extracti128_si256(last, 1));
+        }
+    }
+    for (; y < h; ++y, d += dStride, s += sStride) {
         __m256i last8{};
         __m128i last4{};
         if (wideTail) last8 = BlendEight(Load8(s + w - 8), Load8(d + w - 8), k);

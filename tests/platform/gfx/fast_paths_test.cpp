@@ -95,6 +95,25 @@ TEST(FastPaths, VectorRectangleBlendMatchesThePortableRows) {
     }
 }
 
+// Rows blended in pairs and a last row on its own: every height, on rows that end in part-blocks.
+TEST(FastPaths, VectorRectangleBlendMatchesForEveryHeight) {
+    const kernels::RowKernels* vec = kernels::Vector();
+    if (!vec) GTEST_SKIP() << "no vector instructions on this processor";
+    platform::SRand(5);
+    constexpr int kStride = 48;
+    std::vector<uint32_t> src(kStride * 9), a(kStride * 9), b;
+    for (uint32_t& p : src) p = uint32_t(platform::Rand()) << 17 ^ uint32_t(platform::Rand()) << 2;
+    for (int i = 0; i < kStride * 9; i += 5) src[size_t(i)] &= 0x00FFFFFFu;  // some fully transparent texels
+    for (int w : {1, 4, 9, 12, 20, 21, 28, 36, 40})
+        for (int h = 1; h <= 7; ++h) {
+            for (uint32_t& p : a) p = 0xFF000000u | (uint32_t(platform::Rand()) << 9 ^ uint32_t(platform::Rand()));
+            b = a;
+            vec->blendSrcAlphaRect(a.data() + 3, w, src.data() + 1, kStride, w, h);  // rows that touch
+            kernels::Portable().blendSrcAlphaRect(b.data() + 3, w, src.data() + 1, kStride, w, h);
+            ASSERT_EQ(a, b) << "width " << w << " height " << h;
+        }
+}
+
 // Sampling and blending whole rows in one call gives what sampling a row and then blending it gives,
 // for both builds, on every texture size, with coordinates that wrap and rows of every length.
 TEST(FastPaths, RowsSampledAndBlendedInOneCallMatchSampleThenBlend) {
