@@ -220,6 +220,27 @@ __attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const ui
     BlendRowAvx2(d, s, n, k);
 }
 
+// Pairs of rows that end in one to four pixels past their blocks of eight; kWhole, when not 0, is
+// the pixels in those blocks, known when compiled so that the usual sprite widths run unrolled.
+template <int kWhole>
+__attribute__((target("avx2"))) inline void BlendRowPairsAvx2(uint32_t* d, int dStride, const uint32_t* s,
+                                                              int sStride, int w, int whole, int rows,
+                                                              const BlendConstants& k) {
+    const int blocks = kWhole ? kWhole : whole;
+    const size_t dNext = size_t(dStride), sNext = size_t(sStride);
+    for (int y = 0; y < rows; y += 2, d += 2 * dNext, s += 2 * sNext) {
+        uint32_t* d1 = d + dNext;
+        const uint32_t* s1 = s + sNext;
+        const __m256i sv = _mm256_inserti128_si256(_mm256_castsi128_si256(Load4(s + w - 4)), Load4(s1 + w - 4), 1);
+        const __m256i dv = _mm256_inserti128_si256(_mm256_castsi128_si256(Load4(d + w - 4)), Load4(d1 + w - 4), 1);
+        const __m256i last = BlendEight(sv, dv, k);
+        for (int i = 0; i < blocks; i += 8) Store8(d + i, BlendEight(Load8(s + i), Load8(d + i), k));
+        for (int i = 0; i < blocks; i += 8) Store8(d1 + i, BlendEight(Load8(s1 + i), Load8(d1 + i), k));
+        Store4(d + w - 4, _mm256_castsi256_si128(last));
+        Store4(d1 + w - 4, _mm256_extracti128_si256(last, 1));
+    }
+}
+
 __attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStride, const uint32_t* s, int sStride,
                                                            int w, int h) {
     if (w < 8) {
@@ -235,18 +256,13 @@ __attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStr
     if (narrowTail) {
         // Two rows at a time: their last four pixels make one block of eight (the rows of a
         // rectangle never share pixels), so a sprite 20 wide is five blocks a pair of rows.
-        const size_t dNext = size_t(dStride), sNext = size_t(sStride);
-        for (; y + 2 <= h; y += 2, d += 2 * dNext, s += 2 * sNext) {
-            uint32_t* d1 = d + dNext;
-            const uint32_t* s1 = s + sNext;
-            const __m256i sv = _mm256_inserti128_si256(_mm256_castsi128_si256(Load4(s + w - 4)), Load4(s1 + w - 4), 1);
-            const __m256i dv = _mm256_inserti128_si256(_mm256_castsi128_si256(Load4(d + w - 4)), Load4(d1 + w - 4), 1);
-            const __m256i last = BlendEight(sv, dv, k);
-            for (int i = 0; i < whole; i += 8) Store8(d + i, BlendEight(Load8(s + i), Load8(d + i), k));
-            for (int i = 0; i < whole; i += 8) Store8(d1 + i, BlendEight(Load8(s1 + i), Load8(d1 + i), k));
-            Store4(d + w - 4, _mm256_castsi256_si128(last));
-            Store4(d1 + w - 4, _mm256_extracti128_si256(last, 1));
-        }
+        y = h & ~1;
+        if (whole == 16)
+            BlendRowPairsAvx2<16>(d, dStride, s, sStride, w, whole, y, k);
+        else
+            BlendRowPairsAvx2<0>(d, dStride, s, sStride, w, whole, y, k);
+        d += size_t(y) * dStride;
+        s += size_t(y) * sStride;
     }
     for (; y < h; ++y, d += dStride, s += sStride) {
         __m256i last8{};
