@@ -227,6 +227,14 @@ ScreenVertex Sanitised(ScreenVertex v) {
     return v;
 }
 
+// True when Sanitised would leave every texture coordinate of the four as it is.
+bool TexCoordsInRange(const ScreenVertex* v) {
+    bool inside = true;
+    for (int i = 0; i < 4; ++i)
+        inside &= std::fabs(v[i].u) <= kMaxTexCoord && std::fabs(v[i].v) <= kMaxTexCoord;  // false for NaN
+    return inside;
+}
+
 // True when the texels of f, f + d, ... (n of them) are first, first + 1, ... without a wrap; `first`
 // is always set. Exact: the snapped coordinate less one texel a step moves monotonically, so its
 // whole part is the same throughout when it is the same at both ends.
@@ -517,7 +525,13 @@ void DrawQuad(const Target& t, const PixelState& s, const ScreenVertex v[4]) {
         DrawTriangle(t, s, v[0], v[2], v[3]);
         return;
     }
-    const ScreenVertex w[4] = {Sanitised(v[0]), Sanitised(v[1]), Sanitised(v[2]), Sanitised(v[3])};
+    // Texture coordinates inside the clamp's range (as every sprite's are) need no copy.
+    ScreenVertex fixedUp[4];
+    const ScreenVertex* w = v;
+    if (!TexCoordsInRange(v)) {
+        for (int i = 0; i < 4; ++i) fixedUp[i] = Sanitised(v[i]);
+        w = fixedUp;
+    }
     if (g_fastPaths && DrawAxisAligned(t, s, w)) return;
     // A quad whose two triangles share their attribute planes (any sprite without corner offsets or
     // corner colours: a parallelogram) takes one set of planes for both, so its pixels do not depend
