@@ -135,16 +135,24 @@ DF2_KERNEL_SET(Avx2, __attribute__((target("avx2"))))
 // Eight pixels at a time. With the channels moved to signed bytes (c - 128), one multiply-add per
 // channel gives a * (s - 128) + (255 - a) * (d - 128) = s * a + d * (255 - a) - 128 * 255, which stays
 // inside 16 bits; the rounded division by 255 is then a multiply by 0x8081 and a shift, exact for
-// every sum the blend can make (checked against the portable loop for all inputs).
+// every sum the blend can make (checked against the portable loop for all inputs). The alpha byte
+// of the result is made opaque by the same instructions: its weights are both 0 and its bias alone
+// divides to 255.
 struct BlendConstants {
-    __m256i alpha, flip, ones, bias, magic, opaque;
+    __m256i alpha, flip, ones, bias, magic;
 };
 
 __attribute__((target("avx2"))) inline BlendConstants MakeBlendConstants() {
-    return {_mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11,
-                             11, 15, 15, 15, 15),
-            _mm256_set1_epi8(char(0x80)), _mm256_set1_epi8(char(0xFF)), _mm256_set1_epi16(128 * 255 + 127),
-            _mm256_set1_epi16(short(0x8081)), _mm256_set1_epi32(int(0xFF000000u))};
+    constexpr char z = char(0x80);  // a shuffle index that gives 0
+    constexpr short kOpaqueBias = short(65100);  // (65100 * 0x8081) >> 23 = 255
+    return {_mm256_setr_epi8(3, 3, 3, z, 7, 7, 7, z, 11, 11, 11, z, 15, 15, 15, z, 3, 3, 3, z, 7, 7, 7, z, 11, 11, 11,
+                             z, 15, 15, 15, z),
+            _mm256_set1_epi8(char(0x80)), _mm256_set1_epi32(0x00FFFFFF),
+            _mm256_setr_epi16(128 * 255 + 127, 128 * 255 + 127, 128 * 255 + 127, kOpaqueBias, 128 * 255 + 127,
+                              128 * 255 + 127, 128 * 255 + 127, kOpaqueBias, 128 * 255 + 127, 128 * 255 + 127,
+                              128 * 255 + 127, kOpaqueBias, 128 * 255 + 127, 128 * 255 + 127, 128 * 255 + 127,
+                              kOpaqueBias),
+            _mm256_set1_epi16(short(0x8081))};
 }
 
 __attribute__((target("avx2"))) inline __m256i BlendEight(__m256i sv, __m256i dv, const BlendConstants& k) {
@@ -155,7 +163,7 @@ __attribute__((target("avx2"))) inline __m256i BlendEight(__m256i sv, __m256i dv
     __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, ia), _mm256_unpackhi_epi8(s, d));
     lo = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(lo, k.bias), k.magic), 7);
     hi = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(hi, k.bias), k.magic), 7);
-    return _mm256_or_si256(_mm256_packus_epi16(lo, hi), k.opaque);
+    return _mm256_packus_epi16(lo, hi);
 }
 
 // The same for four pixels.
@@ -169,7 +177,7 @@ __attribute__((target("avx2"))) inline __m128i BlendFour(__m128i sv, __m128i dv,
     const __m128i bias = _mm256_castsi256_si128(k.bias), magic = _mm256_castsi256_si128(k.magic);
     lo = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(lo, bias), magic), 7);
     hi = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(hi, bias), magic), 7);
-    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm256_castsi256_si128(k.opaque));
+    return _mm_packus_epi16(lo, hi);
 }
 
 __attribute__((target("avx2"))) inline __m256i Load8(const uint32_t* p) {

@@ -95,6 +95,25 @@ TEST(FastPaths, VectorRectangleBlendMatchesThePortableRows) {
     }
 }
 
+// Every source alpha against every pair of source and frame channel values, whatever the frame's
+// own alpha byte holds.
+TEST(FastPaths, VectorBlendMatchesThePortableOneForEveryInput) {
+    const kernels::RowKernels* vec = kernels::Vector();
+    if (!vec) GTEST_SKIP() << "no vector instructions on this processor";
+    std::vector<uint32_t> src(256 * 256), a(256 * 256), b;
+    for (uint32_t alpha = 0; alpha < 256; ++alpha) {
+        for (uint32_t i = 0; i < 256 * 256; ++i) {
+            const uint32_t s = i & 0xFF, d = i >> 8;
+            src[i] = alpha << 24 | s << 16 | (255 - s) << 8 | (s ^ 0x5A);
+            a[i] = (d * 7 & 0xFF) << 24 | d << 16 | (255 - d) << 8 | (d ^ 0xA5);
+        }
+        b = a;
+        vec->blendSrcAlpha(a.data(), src.data(), int(src.size()));
+        kernels::Portable().blendSrcAlpha(b.data(), src.data(), int(src.size()));
+        ASSERT_EQ(a, b) << "alpha " << alpha;
+    }
+}
+
 // Rows blended in pairs and a last row on its own: every height, on rows that end in part-blocks.
 TEST(FastPaths, VectorRectangleBlendMatchesForEveryHeight) {
     const kernels::RowKernels* vec = kernels::Vector();
