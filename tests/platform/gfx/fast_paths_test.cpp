@@ -79,6 +79,49 @@ TEST(FastPaths, AxisAlignedQuadsMatchTheTrianglePath) {
     t->Release();
 }
 
+// A 16-bit frame takes the row blends and the 5-6-5 reduction instead of the rectangle blend: the
+// same agreement there, with brightness-style colours and alpha 0 texels among the rest.
+TEST(FastPaths, AxisAlignedQuadsMatchTheTrianglePathInSixteenBits) {
+    Texture* t = MakeTexture(32, Texel, Format::A4R4G4B4);
+    t->GetSurfaceLevel(0)->Quantise();
+    const float e = 1.0f / 32.0f;
+    const RectCase cases[] = {
+        {"one to one", 100.5f, 50.5f, 120.5f, 70.5f, 0, 0, 20 * e, 20 * e, 0xFFFFFFFFu, false},
+        {"odd size clipped left", -3.5f, 99.5f, 10.5f, 106.5f, 3 * e, 5 * e, 17 * e, 12 * e, 0xFFFFFFFFu, false},
+        {"mirror clipped bottom", 420.5f, 590.5f, 400.5f, 610.5f, 0, 0, 20 * e, 20 * e, 0xFFFFFFFFu, false},
+        {"darkened", 500.5f, 500.5f, 523.5f, 517.5f, 0, 0, 23 * e, 17 * e, 0xFF9F9F9Fu, false},
+        {"half faded", 300.5f, 300.5f, 320.5f, 320.5f, 0, 0, 20 * e, 20 * e, 0x80FFFFFFu, false},
+        {"bilinear", 100.5f, 450.5f, 124.5f, 474.5f, 0, 0, 20 * e, 20 * e, 0xFFFFFFFFu, true},
+    };
+    auto draw = [&](const RectCase& c, bool fast, bool vector) {
+        raster::SetFastPathsEnabled(fast);
+        kernels::SetVectorEnabled(vector);
+        Device* d = MakeDevice(Format::R5G6B5);
+        d->Clear(0xFF3060A0u);
+        d->SetTextureStageState(0, TextureStageState::MagFilter, c.linear ? kFilterLinear : kFilterPoint);
+        DrawRect(d, t, c.x0, c.y0, c.x1, c.y1, c.colour, c.u0, c.v0, c.u1, c.v1);
+        std::vector<uint32_t> frame(d->BackBuffer(), d->BackBuffer() + 800 * 600);
+        d->Release();
+        raster::SetFastPathsEnabled(true);
+        kernels::SetVectorEnabled(true);
+        return frame;
+    };
+    for (const RectCase& c : cases) {
+        const std::vector<uint32_t> want = draw(c, false, false);
+        const uint32_t background = want[0];
+        int drawn = 0;
+        for (uint32_t p : want) drawn += p != background;
+        EXPECT_GT(drawn, 0) << c.name;
+        for (bool vector : {false, true}) {
+            const std::vector<uint32_t> got = draw(c, true, vector);
+            int differing = 0;
+            for (size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+            EXPECT_EQ(differing, 0) << c.name << (vector ? " (vector)" : " (portable)");
+        }
+    }
+    t->Release();
+}
+
 TEST(FastPaths, VectorRectangleBlendMatchesThePortableRows) {
     const kernels::RowKernels* vec = kernels::Vector();
     if (!vec) GTEST_SKIP() << "no vector instructions on this processor";
