@@ -32,6 +32,7 @@ void Device::ApplyParameters(const PresentParameters& params) {
 void Device::ResetStates() {
     for (Matrix& m : transforms_) m = MatrixIdentity();
     combinedValid_ = false;
+    pixelStateValid_ = false;
     renderStates_.fill(0);
     renderStates_[size_t(RenderState::CullMode)] = kCullCounterClockwise;
     renderStates_[size_t(RenderState::Lighting)] = 1;
@@ -77,12 +78,14 @@ Status Device::SetTransform(TransformKind kind, const Matrix& m) {
 Status Device::SetRenderState(RenderState state, uint32_t value) {
     if (state >= RenderState::Count) return kFail;
     renderStates_[size_t(state)] = value;
+    pixelStateValid_ = false;
     return kOk;
 }
 
 Status Device::SetTextureStageState(uint32_t stage, TextureStageState state, uint32_t value) {
     if (stage != 0 || state >= TextureStageState::Count) return kFail;
     stageStates_[size_t(state)] = value;
+    pixelStateValid_ = false;
     return kOk;
 }
 
@@ -146,40 +149,56 @@ Status Device::DrawPrimitive(Primitive type, uint32_t startVertex, uint32_t coun
                                                   transforms_[size_t(TransformKind::View)]),
                                    transforms_[size_t(TransformKind::Projection)]);
         combinedValid_ = true;
+        combinedAffine_ = combined_.m[0][3] == 0.0f && combined_.m[1][3] == 0.0f && combined_.m[2][3] == 0.0f &&
+                          combined_.m[3][3] == 1.0f;
     }
     const Matrix& m = combined_;
     raster::ScreenVertex v[4];
     const uint8_t* data = stream_->Data() + size_t(startVertex) * stride_;
+    const bool textureCoordinates = vertexFormat_ == kFormatSprite;
+    const float width = float(width_), height = float(height_);
     for (int i = 0; i < 4; ++i) {
         float xyz[3];
         uint32_t diffuse;
         float uv[2] = {0.0f, 0.0f};
         std::memcpy(xyz, data + i * stride_, sizeof xyz);
         std::memcpy(&diffuse, data + i * stride_ + 12, sizeof diffuse);
-        if (vertexFormat_ == kFormatSprite) std::memcpy(uv, data + i * stride_ + 16, sizeof uv);
-        const Vector3 p = TransformCoord({xyz[0], xyz[1], xyz[2]}, m);
+        if (textureCoordinates) std::memcpy(uv, data + i * stride_ + 16, sizeof uv);
+        // The affine product written out is what TransformCoord makes of such a matrix.
+        const float x = xyz[0], y = xyz[1], z = xyz[2];
+        const Vector3 p = combinedAffine_ ? Vector3{x * m.m[0][0] + y * m.m[1][0] + z * m.m[2][0] + m.m[3][0],
+                                                    x * m.m[0][1] + y * m.m[1][1] + z * m.m[2][1] + m.m[3][1],
+                                                    x * m.m[0][2] + y * m.m[1][2] + z * m.m[2][2] + m.m[3][2]}
+                                          : TransformCoord({x, y, z}, m);
         // Without a depth buffer only the near and far planes clip; the far plane itself is kept.
         if (!(p.z >= 0.0f && p.z <= 1.0f)) return kOk;
-        v[i] = {(p.x + 1.0f) * 0.5f * float(width_), (1.0f - p.y) * 0.5f * float(height_), diffuse, uv[0], uv[1]};
+        v[i] = {(p.x + 1.0f) * 0.5f * width, (1.0f - p.y) * 0.5f * height, diffuse, uv[0], uv[1]};
     }
-
-    raster::PixelState s;
-    const bool textured = vertexFormat_ == kFormatSprite && texture_;
+    raster::PixelState s = StatePixelState();
+    const bool textured = textureCoordinates && texture_;
     s.texture = textured ? texture_->Level() : nullptr;
+    if (!textured) s.colorOp = s.alphaOp = kOpSelectDiffuse;
+    raster::DrawQuad(Target(), s, v);
+    return kOk;
+}
+
+const raster::PixelState& Device::StatePixelState() {
+    if (pixelStateValid_) return pixelState_;
+    raster::PixelState& s = pixelState_;
+    s = {};
     const uint32_t minFilter = stageStates_[size_t(TextureStageState::MinFilter)];
     const uint32_t magFilter = stageStates_[size_t(TextureStageState::MagFilter)];
     s.linear = minFilter == kFilterLinear || magFilter == kFilterLinear;
     s.colorOp = stageStates_[size_t(TextureStageState::ColorOp)];
     s.alphaOp = stageStates_[size_t(TextureStageState::AlphaOp)];
-    if (!textured) s.colorOp = s.alphaOp = kOpSelectDiffuse;
     s.blend = renderStates_[size_t(RenderState::AlphaBlendEnable)] != 0;
     s.srcBlend = renderStates_[size_t(RenderState::SrcBlend)];
     s.destBlend = renderStates_[size_t(RenderState::DestBlend)];
     s.alphaTest = renderStates_[size_t(RenderState::AlphaTestEnable)] != 0;
     s.alphaFunc = renderStates_[size_t(RenderState::AlphaFunc)];
     s.alphaRef = renderStates_[size_t(RenderState::AlphaRef)] & 0xFF;
-    raster::DrawQuad(Target(), s, v);
-    return kOk;
+    pixelStateValid_ = true;
+    return pixelState_;
 }
 
 Status Device::BeginScene() {

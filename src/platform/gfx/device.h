@@ -73,6 +73,8 @@ private:
     ~Device() = default;
     void ApplyParameters(const PresentParameters& params);
     void ResetStates();
+    // The pixel stage the render and texture stage states give, less the texture (which a draw sets).
+    const raster::PixelState& StatePixelState();
 
     PresentParameters params_;
     int width_ = 0, height_ = 0;
@@ -82,6 +84,9 @@ private:
     std::array<Matrix, 3> transforms_{};
     Matrix combined_{};  // world, view and projection, made again after any of them changes
     bool combinedValid_ = false;
+    bool combinedAffine_ = false;  // w stays 1, as for every matrix of a 2D frame
+    raster::PixelState pixelState_{};  // made again after any state changes
+    bool pixelStateValid_ = false;
     std::array<uint32_t, size_t(RenderState::Count)> renderStates_{};
     std::array<uint32_t, size_t(TextureStageState::Count)> stageStates_{};
     Texture* texture_ = nullptr;

@@ -135,16 +135,24 @@ DF2_KERNEL_SET(Avx2, __attribute__((target("avx2"))))
 // Eight pixels at a time. With the channels moved to signed bytes (c - 128), one multiply-add per
 // channel gives a * (s - 128) + (255 - a) * (d - 128) = s * a + d * (255 - a) - 128 * 255, which stays
 // inside 16 bits; the rounded division by 255 is then a multiply by 0x8081 and a shift, exact for
-// every sum the blend can make (checked against the portable loop for all inputs).
+// every sum the blend can make (checked against the portable loop for all inputs). The alpha byte
+// of the result is made opaque by the same instructions: its weights are both 0 and its bias alone
+// divides to 255.
 struct BlendConstants {
-    __m256i alpha, flip, ones, bias, magic, opaque;
+    __m256i alpha, flip, ones, bias, magic;
 };
 
 __attribute__((target("avx2"))) inline BlendConstants MakeBlendConstants() {
-    return {_mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11,
-                             11, 15, 15, 15, 15),
-            _mm256_set1_epi8(char(0x80)), _mm256_set1_epi8(char(0xFF)), _mm256_set1_epi16(128 * 255 + 127),
-            _mm256_set1_epi16(short(0x8081)), _mm256_set1_epi32(int(0xFF000000u))};
+    constexpr char z = char(0x80);  // a shuffle index that gives 0
+    constexpr short kOpaqueBias = short(65100);  // (65100 * 0x8081) >> 23 = 255
+    return {_mm256_setr_epi8(3, 3, 3, z, 7, 7, 7, z, 11, 11, 11, z, 15, 15, 15, z, 3, 3, 3, z, 7, 7, 7, z, 11, 11, 11,
+                             z, 15, 15, 15, z),
+            _mm256_set1_epi8(char(0x80)), _mm256_set1_epi32(0x00FFFFFF),
+            _mm256_setr_epi16(128 * 255 + 127, 128 * 255 + 127, 128 * 255 + 127, kOpaqueBias, 128 * 255 + 127,
+                              128 * 255 + 127, 128 * 255 + 127, kOpaqueBias, 128 * 255 + 127, 128 * 255 + 127,
+                              128 * 255 + 127, kOpaqueBias, 128 * 255 + 127, 128 * 255 + 127, 128 * 255 + 127,
+                              kOpaqueBias),
+            _mm256_set1_epi16(short(0x8081))};
 }
 
 __attribute__((target("avx2"))) inline __m256i BlendEight(__m256i sv, __m256i dv, const BlendConstants& k) {
@@ -155,7 +163,7 @@ __attribute__((target("avx2"))) inline __m256i BlendEight(__m256i sv, __m256i dv
     __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, ia), _mm256_unpackhi_epi8(s, d));
     lo = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(lo, k.bias), k.magic), 7);
     hi = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(hi, k.bias), k.magic), 7);
-    return _mm256_or_si256(_mm256_packus_epi16(lo, hi), k.opaque);
+    return _mm256_packus_epi16(lo, hi);
 }
 
 // The same for four pixels.
@@ -169,7 +177,7 @@ __attribute__((target("avx2"))) inline __m128i BlendFour(__m128i sv, __m128i dv,
     const __m128i bias = _mm256_castsi256_si128(k.bias), magic = _mm256_castsi256_si128(k.magic);
     lo = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(lo, bias), magic), 7);
     hi = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(hi, bias), magic), 7);
-    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm256_castsi256_si128(k.opaque));
+    return _mm_packus_epi16(lo, hi);
 }
 
 __attribute__((target("avx2"))) inline __m256i Load8(const uint32_t* p) {
@@ -220,6 +228,27 @@ __attribute__((target("avx2"))) void BlendSrcAlphaAvx2Wide(uint32_t* d, const ui
     BlendRowAvx2(d, s, n, k);
 }
 
+// Pairs of rows that end in one to four pixels past their blocks of eight; kWhole, when not 0, is
+// the pixels in those blocks, known when compiled so that the usual sprite widths run unrolled.
+template <int kWhole>
+__attribute__((target("avx2"))) inline void BlendRowPairsAvx2(uint32_t* d, int dStride, const uint32_t* s,
+                                                              int sStride, int w, int whole, int rows,
+                                                              const BlendConstants& k) {
+    const int blocks = kWhole ? kWhole : whole;
+    const size_t dNext = size_t(dStride), sNext = size_t(sStride);
+    for (int y = 0; y < rows; y += 2, d += 2 * dNext, s += 2 * sNext) {
+        uint32_t* d1 = d + dNext;
+        const uint32_t* s1 = s + sNext;
+        const __m256i sv = _mm256_inserti128_si256(_mm256_castsi128_si256(Load4(s + w - 4)), Load4(s1 + w - 4), 1);
+        const __m256i dv = _mm256_inserti128_si256(_mm256_castsi128_si256(Load4(d + w - 4)), Load4(d1 + w - 4), 1);
+        const __m256i last = BlendEight(sv, dv, k);
+        for (int i = 0; i < blocks; i += 8) Store8(d + i, BlendEight(Load8(s + i), Load8(d + i), k));
+        for (int i = 0; i < blocks; i += 8) Store8(d1 + i, BlendEight(Load8(s1 + i), Load8(d1 + i), k));
+        Store4(d + w - 4, _mm256_castsi256_si128(last));
+        Store4(d1 + w - 4, _mm256_extracti128_si256(last, 1));
+    }
+}
+
 __attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStride, const uint32_t* s, int sStride,
                                                            int w, int h) {
     if (w < 8) {
@@ -231,7 +260,19 @@ __attribute__((target("avx2"))) void BlendSrcAlphaRectAvx2(uint32_t* d, int dStr
     const BlendConstants k = MakeBlendConstants();
     const int rest = w & 7, whole = w - rest;
     const bool wideTail = rest > 4, narrowTail = rest != 0 && rest <= 4;
-    for (int y = 0; y < h; ++y, d += dStride, s += sStride) {
+    int y = 0;
+    if (narrowTail) {
+        // Two rows at a time: their last four pixels make one block of eight (the rows of a
+        // rectangle never share pixels), so a sprite 20 wide is five blocks a pair of rows.
+        y = h & ~1;
+        if (whole == 16)
+            BlendRowPairsAvx2<16>(d, dStride, s, sStride, w, whole, y, k);
+        else
+            BlendRowPairsAvx2<0>(d, dStride, s, sStride, w, whole, y, k);
+        d += size_t(y) * dStride;
+        s += size_t(y) * sStride;
+    }
+    for (; y < h; ++y, d += dStride, s += sStride) {
         __m256i last8{};
         __m128i last4{};
         if (wideTail) last8 = BlendEight(Load8(s + w - 8), Load8(d + w - 8), k);

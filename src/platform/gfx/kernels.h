@@ -16,7 +16,7 @@ struct SampledRow {
 struct RowKernels {
     // dst = src over dst by the source alpha (alpha 0 leaves dst exactly as it was).
     void (*blendSrcAlpha)(uint32_t* dst, const uint32_t* src, int n);
-    // blendSrcAlpha over a rectangle of rows (strides in pixels).
+    // blendSrcAlpha over a rectangle of rows (strides in pixels, at least w: rows may touch, not overlap).
     void (*blendSrcAlphaRect)(uint32_t* dst, int dstStride, const uint32_t* src, int srcStride, int w, int h);
     // The glow: dst = src * dst + dst * src alpha, saturated; alpha 0 texels are skipped when asked.
     void (*blendGlow)(uint32_t* dst, const uint32_t* src, int n, bool skipTransparent);

@@ -215,10 +215,8 @@ void ShadeSpan(uint32_t* out, int n, int px, int py, const Setup& su, const Pixe
     }
 }
 
-bool Finite(const ScreenVertex& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::fabs(v.x) < kMaxCoordinate &&
-           std::fabs(v.y) < kMaxCoordinate;
-}
+// False for NaN and the infinities too.
+bool Finite(const ScreenVertex& v) { return std::fabs(v.x) < kMaxCoordinate && std::fabs(v.y) < kMaxCoordinate; }
 
 ScreenVertex Sanitised(ScreenVertex v) {
     auto fix = [](float t) { return std::isfinite(t) ? std::clamp(t, -kMaxTexCoord, kMaxTexCoord) : 0.0f; };
@@ -227,10 +225,18 @@ ScreenVertex Sanitised(ScreenVertex v) {
     return v;
 }
 
+// True when Sanitised would leave every texture coordinate of the four as it is.
+bool TexCoordsInRange(const ScreenVertex* v) {
+    bool inside = true;
+    for (int i = 0; i < 4; ++i)
+        inside &= std::fabs(v[i].u) <= kMaxTexCoord && std::fabs(v[i].v) <= kMaxTexCoord;  // false for NaN
+    return inside;
+}
+
 // True when the texels of f, f + d, ... (n of them) are first, first + 1, ... without a wrap; `first`
 // is always set. Exact: the snapped coordinate less one texel a step moves monotonically, so its
 // whole part is the same throughout when it is the same at both ends.
-bool StepsOneTexel(const Sampler& t, int64_t f, int64_t d, int n, int* first) {
+inline __attribute__((always_inline)) bool StepsOneTexel(const Sampler& t, int64_t f, int64_t d, int n, int* first) {
     *first = t.Texel(f);
     if (n <= 1) return n == 1 ? *first < t.size : true;
     // A sprite drawn one to one steps exactly one texel: only the wrap at 2^64 needs a look.
@@ -276,7 +282,6 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
     su.u = {v[0].u, (double(v[1].u) - v[0].u) / (double(v[1].x) - v[0].x), 0.0};
     su.v = {v[0].v, 0.0, (double(v[3].v) - v[0].v) / (double(v[3].y) - v[0].y)};
 
-    uint32_t* span = SpanBuffer(n);
     const kernels::RowKernels& k = kernels::Active();
     const SpanWriter write(t, s);
     if (s.texture && !s.linear) {
@@ -303,6 +308,7 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
                 return true;
             }
         }
+        uint32_t* span = SpanBuffer(n);
         for (int y = y0; y < y1; ++y) {
             const uint32_t* row = tex.texels + size_t(tex.Texel(kernels::Advance(fv0, dv, y - y0))) * tex.size;
             uint32_t* dst = t.pixels + size_t(y) * t.width + x0;
@@ -324,6 +330,7 @@ bool DrawAxisAligned(const Target& t, const PixelState& s, const ScreenVertex* v
         }
         return true;
     }
+    uint32_t* span = SpanBuffer(n);
     if (!s.texture) std::fill(span, span + n, su.colour);
     for (int y = y0; y < y1; ++y) {
         if (s.texture) ShadeSpan(span, n, x0, y, su, s);
@@ -517,7 +524,13 @@ void DrawQuad(const Target& t, const PixelState& s, const ScreenVertex v[4]) {
         DrawTriangle(t, s, v[0], v[2], v[3]);
         return;
     }
-    const ScreenVertex w[4] = {Sanitised(v[0]), Sanitised(v[1]), Sanitised(v[2]), Sanitised(v[3])};
+    // Texture coordinates inside the clamp's range (as every sprite's are) need no copy.
+    ScreenVertex fixedUp[4];
+    const ScreenVertex* w = v;
+    if (!TexCoordsInRange(v)) {
+        for (int i = 0; i < 4; ++i) fixedUp[i] = Sanitised(v[i]);
+        w = fixedUp;
+    }
     if (g_fastPaths && DrawAxisAligned(t, s, w)) return;
     // A quad whose two triangles share their attribute planes (any sprite without corner offsets or
     // corner colours: a parallelogram) takes one set of planes for both, so its pixels do not depend

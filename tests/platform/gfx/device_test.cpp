@@ -89,6 +89,40 @@ TEST(Device, StatesHoldUntilChanged) {
     d->Release();
 }
 
+// Each draw sees the states, texture and transforms as they stand when it is made, also after a reset.
+TEST(Device, EveryDrawUsesTheStatesSetBeforeIt) {
+    Device* d = MakeDevice();
+    Texture* red = MakeTexture(4, [](int, int) { return 0x80FF0000u; });
+    Texture* blue = MakeTexture(4, [](int, int) { return 0x800000FFu; });
+    DrawRect(d, red, 9.5f, 9.5f, 11.5f, 11.5f, 0xFFFFFFFFu);
+    EXPECT_EQ(d->BackBufferPixel(10, 10), 0xFF800000u);  // half over black
+    d->SetRenderState(RenderState::AlphaBlendEnable, 0);
+    DrawRect(d, red, 19.5f, 9.5f, 21.5f, 11.5f, 0xFFFFFFFFu);
+    EXPECT_EQ(d->BackBufferPixel(20, 10), 0xFFFF0000u);
+    DrawRect(d, blue, 29.5f, 9.5f, 31.5f, 11.5f, 0xFFFFFFFFu);
+    EXPECT_EQ(d->BackBufferPixel(30, 10), 0xFF0000FFu);
+    d->SetRenderState(RenderState::AlphaBlendEnable, 1);
+    d->SetTextureStageState(0, TextureStageState::ColorOp, kOpSelectDiffuse);
+    DrawRect(d, blue, 39.5f, 9.5f, 41.5f, 11.5f, 0xFF00FF00u);
+    EXPECT_EQ(d->BackBufferPixel(40, 10), 0xFF008000u);  // the diffuse green at the texture's alpha
+    d->SetTransform(TransformKind::World, MatrixTranslation(10.0f, 0.0f, 0.0f));
+    d->SetTextureStageState(0, TextureStageState::ColorOp, kOpModulate);
+    DrawRect(d, red, 49.5f, 9.5f, 51.5f, 11.5f, 0xFFFFFFFFu);
+    EXPECT_EQ(d->BackBufferPixel(50, 10), 0xFF000000u);
+    EXPECT_EQ(d->BackBufferPixel(60, 10), 0xFF800000u);
+    d->SimulateLoss();
+    d->SimulateRestore();
+    PresentParameters p = d->Parameters();
+    ASSERT_EQ(d->Reset(p), platform::kOk);
+    d->SetTransform(TransformKind::Projection, MatrixOrthoLH(800, 600, 0, 1));
+    d->Clear(0xFF000000u);
+    DrawRect(d, red, 9.5f, 9.5f, 11.5f, 11.5f, 0xFFFFFFFFu);  // blending is off again
+    EXPECT_EQ(d->BackBufferPixel(10, 10), 0xFFFF0000u);
+    red->Release();
+    blue->Release();
+    d->Release();
+}
+
 TEST(Device, TexturesAreSquareWithOneLevelInTheTwoFormats) {
     Device* d = MakeDevice();
     Texture* t = nullptr;

@@ -79,6 +79,49 @@ TEST(FastPaths, AxisAlignedQuadsMatchTheTrianglePath) {
     t->Release();
 }
 
+// A 16-bit frame takes the row blends and the 5-6-5 reduction instead of the rectangle blend: the
+// same agreement there, with brightness-style colours and alpha 0 texels among the rest.
+TEST(FastPaths, AxisAlignedQuadsMatchTheTrianglePathInSixteenBits) {
+    Texture* t = MakeTexture(32, Texel, Format::A4R4G4B4);
+    t->GetSurfaceLevel(0)->Quantise();
+    const float e = 1.0f / 32.0f;
+    const RectCase cases[] = {
+        {"one to one", 100.5f, 50.5f, 120.5f, 70.5f, 0, 0, 20 * e, 20 * e, 0xFFFFFFFFu, false},
+        {"odd size clipped left", -3.5f, 99.5f, 10.5f, 106.5f, 3 * e, 5 * e, 17 * e, 12 * e, 0xFFFFFFFFu, false},
+        {"mirror clipped bottom", 420.5f, 590.5f, 400.5f, 610.5f, 0, 0, 20 * e, 20 * e, 0xFFFFFFFFu, false},
+        {"darkened", 500.5f, 500.5f, 523.5f, 517.5f, 0, 0, 23 * e, 17 * e, 0xFF9F9F9Fu, false},
+        {"half faded", 300.5f, 300.5f, 320.5f, 320.5f, 0, 0, 20 * e, 20 * e, 0x80FFFFFFu, false},
+        {"bilinear", 100.5f, 450.5f, 124.5f, 474.5f, 0, 0, 20 * e, 20 * e, 0xFFFFFFFFu, true},
+    };
+    auto draw = [&](const RectCase& c, bool fast, bool vector) {
+        raster::SetFastPathsEnabled(fast);
+        kernels::SetVectorEnabled(vector);
+        Device* d = MakeDevice(Format::R5G6B5);
+        d->Clear(0xFF3060A0u);
+        d->SetTextureStageState(0, TextureStageState::MagFilter, c.linear ? kFilterLinear : kFilterPoint);
+        DrawRect(d, t, c.x0, c.y0, c.x1, c.y1, c.colour, c.u0, c.v0, c.u1, c.v1);
+        std::vector<uint32_t> frame(d->BackBuffer(), d->BackBuffer() + 800 * 600);
+        d->Release();
+        raster::SetFastPathsEnabled(true);
+        kernels::SetVectorEnabled(true);
+        return frame;
+    };
+    for (const RectCase& c : cases) {
+        const std::vector<uint32_t> want = draw(c, false, false);
+        const uint32_t background = want[0];
+        int drawn = 0;
+        for (uint32_t p : want) drawn += p != background;
+        EXPECT_GT(drawn, 0) << c.name;
+        for (bool vector : {false, true}) {
+            const std::vector<uint32_t> got = draw(c, true, vector);
+            int differing = 0;
+            for (size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+            EXPECT_EQ(differing, 0) << c.name << (vector ? " (vector)" : " (portable)");
+        }
+    }
+    t->Release();
+}
+
 TEST(FastPaths, VectorRectangleBlendMatchesThePortableRows) {
     const kernels::RowKernels* vec = kernels::Vector();
     if (!vec) GTEST_SKIP() << "no vector instructions on this processor";
@@ -93,6 +136,44 @@ TEST(FastPaths, VectorRectangleBlendMatchesThePortableRows) {
         kernels::Portable().blendSrcAlphaRect(b.data() + 1, kStride, src.data() + 2, kStride + 3, w, 5);
         ASSERT_EQ(a, b) << "width " << w;
     }
+}
+
+// Every source alpha against every pair of source and frame channel values, whatever the frame's
+// own alpha byte holds.
+TEST(FastPaths, VectorBlendMatchesThePortableOneForEveryInput) {
+    const kernels::RowKernels* vec = kernels::Vector();
+    if (!vec) GTEST_SKIP() << "no vector instructions on this processor";
+    std::vector<uint32_t> src(256 * 256), a(256 * 256), b;
+    for (uint32_t alpha = 0; alpha < 256; ++alpha) {
+        for (uint32_t i = 0; i < 256 * 256; ++i) {
+            const uint32_t s = i & 0xFF, d = i >> 8;
+            src[i] = alpha << 24 | s << 16 | (255 - s) << 8 | (s ^ 0x5A);
+            a[i] = (d * 7 & 0xFF) << 24 | d << 16 | (255 - d) << 8 | (d ^ 0xA5);
+        }
+        b = a;
+        vec->blendSrcAlpha(a.data(), src.data(), int(src.size()));
+        kernels::Portable().blendSrcAlpha(b.data(), src.data(), int(src.size()));
+        ASSERT_EQ(a, b) << "alpha " << alpha;
+    }
+}
+
+// Rows blended in pairs and a last row on its own: every height, on rows that end in part-blocks.
+TEST(FastPaths, VectorRectangleBlendMatchesForEveryHeight) {
+    const kernels::RowKernels* vec = kernels::Vector();
+    if (!vec) GTEST_SKIP() << "no vector instructions on this processor";
+    platform::SRand(5);
+    constexpr int kStride = 48;
+    std::vector<uint32_t> src(kStride * 9), a(kStride * 9), b;
+    for (uint32_t& p : src) p = uint32_t(platform::Rand()) << 17 ^ uint32_t(platform::Rand()) << 2;
+    for (int i = 0; i < kStride * 9; i += 5) src[size_t(i)] &= 0x00FFFFFFu;  // some fully transparent texels
+    for (int w : {1, 4, 9, 12, 20, 21, 28, 36, 40})
+        for (int h = 1; h <= 7; ++h) {
+            for (uint32_t& p : a) p = 0xFF000000u | (uint32_t(platform::Rand()) << 9 ^ uint32_t(platform::Rand()));
+            b = a;
+            vec->blendSrcAlphaRect(a.data() + 3, w, src.data() + 1, kStride, w, h);  // rows that touch
+            kernels::Portable().blendSrcAlphaRect(b.data() + 3, w, src.data() + 1, kStride, w, h);
+            ASSERT_EQ(a, b) << "width " << w << " height " << h;
+        }
 }
 
 // Sampling and blending whole rows in one call gives what sampling a row and then blending it gives,
