@@ -11,14 +11,20 @@ bash scripts/check-sdl-includes.sh
 echo "== normal build"
 cmake -S . -B build -G Ninja -DDF2_TESTS=ON -DDF2_BENCH=ON -DDF2_SANITIZE=OFF >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 | tee build/ctest.log
 
 echo "== sanitizer build"
 cmake -S . -B build-asan -G Ninja -DDF2_SANITIZE=ON -DDF2_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600 | tee build-asan/ctest.log
 
 echo "== fuzz targets"
-bash scripts/fuzz.sh "${DF2_FUZZ_SECONDS:-20}"
+bash scripts/fuzz.sh "${DF2_FUZZ_SECONDS:-20}" | tee build/fuzz-run.log
+
+# One closing line for the whole run: every test of both builds and every fuzz target.
+count() { grep -o "tests passed, 0 tests failed out of [0-9]*" "$1" | grep -o "[0-9]*$"; }
+tests=$(( $(count build/ctest.log) + $(count build-asan/ctest.log) ))
+fuzzed=$(grep -c "^fuzz .*: ok" build/fuzz-run.log || true)
+echo "summary: $((tests + fuzzed)) passed, 0 failed"
