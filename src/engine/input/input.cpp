@@ -50,30 +50,26 @@ platform::Status InputDevice::Poll() {
     return kind_ == platform::InputDevice::Joystick ? platform::PollJoystick() : platform::kOk;
 }
 
+namespace {
+
+// Reads one device's immediate state into the caller's buffer, which must be exactly its size.
+template <class State>
+platform::Status CopyState(platform::Status (*read)(State&), uint32_t size, void* out) {
+    if (size != sizeof(State)) return kErrInvalidParam;
+    State s;
+    platform::Status st = read(s);
+    if (platform::Succeeded(st)) std::memcpy(out, &s, sizeof s);
+    return st;
+}
+
+}  // namespace
+
 platform::Status InputDevice::GetDeviceState(uint32_t size, void* out) {
     if (!out) return kErrInvalidParam;
     switch (kind_) {
-        case platform::InputDevice::Keyboard: {
-            if (size != sizeof(platform::KeyboardState)) return kErrInvalidParam;
-            platform::KeyboardState s;
-            platform::Status st = platform::ReadKeyboard(s);
-            if (platform::Succeeded(st)) std::memcpy(out, &s, sizeof s);
-            return st;
-        }
-        case platform::InputDevice::Mouse: {
-            if (size != sizeof(platform::MouseState)) return kErrInvalidParam;
-            platform::MouseState s;
-            platform::Status st = platform::ReadMouse(s);
-            if (platform::Succeeded(st)) std::memcpy(out, &s, sizeof s);
-            return st;
-        }
-        case platform::InputDevice::Joystick: {
-            if (size != sizeof(platform::JoystickState)) return kErrInvalidParam;
-            platform::JoystickState s;
-            platform::Status st = platform::ReadJoystick(s);
-            if (platform::Succeeded(st)) std::memcpy(out, &s, sizeof s);
-            return st;
-        }
+        case platform::InputDevice::Keyboard: return CopyState(&platform::ReadKeyboard, size, out);
+        case platform::InputDevice::Mouse: return CopyState(&platform::ReadMouse, size, out);
+        case platform::InputDevice::Joystick: return CopyState(&platform::ReadJoystick, size, out);
     }
     return kErrInvalidParam;
 }

@@ -28,10 +28,11 @@ struct RectCase {
     bool linear;
 };
 
-std::vector<uint32_t> Draw(const RectCase& c, Texture* t, bool fast, bool vector) {
+std::vector<uint32_t> Draw(const RectCase& c, Texture* t, bool fast, bool vector,
+                           Format backBuffer = Format::X8R8G8B8) {
     raster::SetFastPathsEnabled(fast);
     kernels::SetVectorEnabled(vector);
-    Device* d = MakeDevice();
+    Device* d = MakeDevice(backBuffer);
     d->Clear(0xFF3060A0u);
     d->SetTextureStageState(0, TextureStageState::MagFilter, c.linear ? kFilterLinear : kFilterPoint);
     DrawRect(d, t, c.x0, c.y0, c.x1, c.y1, c.colour, c.u0, c.v0, c.u1, c.v1);
@@ -93,19 +94,7 @@ TEST(FastPaths, AxisAlignedQuadsMatchTheTrianglePathInSixteenBits) {
         {"half faded", 300.5f, 300.5f, 320.5f, 320.5f, 0, 0, 20 * e, 20 * e, 0x80FFFFFFu, false},
         {"bilinear", 100.5f, 450.5f, 124.5f, 474.5f, 0, 0, 20 * e, 20 * e, 0xFFFFFFFFu, true},
     };
-    auto draw = [&](const RectCase& c, bool fast, bool vector) {
-        raster::SetFastPathsEnabled(fast);
-        kernels::SetVectorEnabled(vector);
-        Device* d = MakeDevice(Format::R5G6B5);
-        d->Clear(0xFF3060A0u);
-        d->SetTextureStageState(0, TextureStageState::MagFilter, c.linear ? kFilterLinear : kFilterPoint);
-        DrawRect(d, t, c.x0, c.y0, c.x1, c.y1, c.colour, c.u0, c.v0, c.u1, c.v1);
-        std::vector<uint32_t> frame(d->BackBuffer(), d->BackBuffer() + 800 * 600);
-        d->Release();
-        raster::SetFastPathsEnabled(true);
-        kernels::SetVectorEnabled(true);
-        return frame;
-    };
+    auto draw = [&](const RectCase& c, bool fast, bool vector) { return Draw(c, t, fast, vector, Format::R5G6B5); };
     for (const RectCase& c : cases) {
         const std::vector<uint32_t> want = draw(c, false, false);
         const uint32_t background = want[0];
