@@ -1,7 +1,7 @@
 // The terrain level (not yet built).
 #include "game/terrain/level.h"
 
-#include "app/core/handover.h"
+#include "engine/core/handover.h"
 
 Level TerrainLevel;
 
