@@ -1,7 +1,7 @@
 // The game scene (not yet built).
 #include "game/scene/game_scene.h"
 
-#include "app/screens/loading_screen.h"
+#include "engine/loading/loading_screen.h"
 
 GameScene PlayScene;
 

@@ -1,7 +1,7 @@
 // The terrain level: construction, loading of the world's terrain art, release.
 #include "game/terrain/level.h"
 
-#include "app/core/handover.h"
+#include "engine/core/handover.h"
 
 Level TerrainLevel;
 

@@ -2,8 +2,8 @@
 // directly on the demo packs; and the window procedure's keys and activation.
 #include "spine_harness.h"
 
-#include "app/core/app_globals.h"
-#include "app/core/handover.h"
+#include "engine/core/handover.h"
+#include "engine/core/settings.h"
 #include "engine/renderer/renderer.h"
 #include "frontend/menu/music_player.h"
 #include "game/interface/game_interface.h"

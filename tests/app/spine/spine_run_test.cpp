@@ -2,9 +2,9 @@
 // hand-over from the menu, minimising and closing.
 #include "spine_harness.h"
 
-#include "app/core/app_globals.h"
-#include "app/core/handover.h"
-#include "app/core/timer.h"
+#include "engine/core/handover.h"
+#include "engine/core/settings.h"
+#include "engine/core/timer.h"
 #include "engine/input/input.h"
 #include "game/world/game_globals.h"
 #include "game/world/tile_grids.h"

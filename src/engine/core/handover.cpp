@@ -1,5 +1,8 @@
 // Storage of the hand-over flags.
-#include "app/core/handover.h"
+#include "engine/core/handover.h"
+
+int AppMode = 0;
+int WorldIndex = 0;
 
 int AppActive = 0;
 uint8_t MenuLoadPending = 0;

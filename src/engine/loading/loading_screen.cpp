@@ -1,8 +1,7 @@
 // The loading screen.
-#include "app/screens/loading_screen.h"
+#include "engine/loading/loading_screen.h"
 
-#include "app/core/app_globals.h"
-#include "app/core/handover.h"
+#include "engine/core/handover.h"
 #include "engine/drawable/drawable.h"
 #include "platform/os/ini.h"
 

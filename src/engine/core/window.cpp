@@ -1,12 +1,11 @@
 // The main window and the error box.
-#include "app/core/window.h"
+#include "engine/core/window.h"
 
-#include "engine/renderer/renderer.h"  // FullScreen
+#include "engine/core/settings.h"
 #include "platform/os/message_box.h"
 #include "platform/window/display.h"
 #include "platform/window/events.h"
 #include "platform/window/messages.h"
-
 
 Window MainWindow;
 

@@ -1,5 +1,5 @@
 // The frame clock turns milliseconds into capped, pausable time units.
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "platform/os/clock.h"
 
 #include <gtest/gtest.h>

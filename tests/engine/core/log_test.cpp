@@ -1,5 +1,5 @@
 // The log file holds exactly what was written, time-stamped, and never stops the game.
-#include "app/core/log.h"
+#include "engine/core/log.h"
 #include "platform/os/clock.h"
 #include "support/test_support.h"
 

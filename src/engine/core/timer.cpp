@@ -1,5 +1,5 @@
 // The frame clock.
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 
 #include "platform/os/clock.h"
 

@@ -1,5 +1,5 @@
 // The error box is captioned with the window title and echoed to the debugger output.
-#include "app/core/window.h"
+#include "engine/core/window.h"
 #include "platform/os/headless.h"
 #include "platform/os/message_box.h"
 

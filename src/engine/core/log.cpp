@@ -1,5 +1,5 @@
 // The log file.
-#include "app/core/log.h"
+#include "engine/core/log.h"
 
 #include "platform/os/clock.h"
 #include "platform/os/message_box.h"
