@@ -2,7 +2,6 @@
 #include "engine/core/handover.h"
 #include "engine/core/timer.h"
 #include "game/terrain/level.h"
-#include "game/terrain/terrain_rules.h"
 #include "platform/os/random.h"
 
 namespace {
@@ -40,9 +39,9 @@ void Level::SpawnClouds() {
         timer -= GameFrameTime;
         if (timer > 0.0) continue;
         // The order of the draws is part of the sky's look for a given seed.
-        timer = terrain::RandomStep(layer.timerMin, layer.timerMax, 1);
+        timer = RandomStep(layer.timerMin, layer.timerMax, 1);
         const int jitter = platform::Rand() % 70 - 35;
-        const double speed = terrain::RandomStep(layer.speedMin, layer.speedMax, 1) * layer.speedUnit;
+        const double speed = RandomStep(layer.speedMin, layer.speedMax, 1) * layer.speedUnit;
         const int list = platform::Rand() % kCloudLayers;
 
         EffectMotion motion;

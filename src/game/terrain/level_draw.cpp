@@ -2,13 +2,11 @@
 #include "engine/core/timer.h"
 #include "engine/renderer/renderer.h"
 #include "game/terrain/level.h"
-#include "game/terrain/terrain_rules.h"
+#include "game/holes/hole.h"
 #include "game/world/game_globals.h"
 
 #include <algorithm>
 #include <cmath>
-
-using terrain::Tile;
 
 namespace {
 
@@ -38,15 +36,15 @@ void Level::Draw(int layer) {
             for (int col = 0; col < kGridColumns; ++col) {
                 const int x = col * 40 - cameraX, y = row * 40 - cameraY;
                 if (!CellVisible(x, y)) continue;
-                const uint16_t code = Tile(col, row);
-                if (code == terrain::kLadder) {
+                const int code = GetTile(col, row);
+                if (code == tile::Ladder) {
                     DrawAt(sprite, ladder, x, y);
-                    if (Tile(col, row - 1) != terrain::kLadder) DrawAt(sprite, ladderKnob, x, y - 20);
-                    if (Tile(col, row + 1) != terrain::kLadder) DrawAt(sprite, ladderKnob, x, y + 18);
-                } else if (code == terrain::kBar) {
+                    if (GetTile(col, row - 1) != tile::Ladder) DrawAt(sprite, ladderKnob, x, y - 20);
+                    if (GetTile(col, row + 1) != tile::Ladder) DrawAt(sprite, ladderKnob, x, y + 18);
+                } else if (code == tile::Bar) {
                     DrawAt(sprite, bar, x, y);
-                    if (Tile(col - 1, row) != terrain::kBar) DrawAt(sprite, barKnob, x - 6, y + 1);
-                    if (Tile(col + 1, row) != terrain::kBar) DrawAt(sprite, barKnob, x + 30, y + 1);
+                    if (GetTile(col - 1, row) != tile::Bar) DrawAt(sprite, barKnob, x - 6, y + 1);
+                    if (GetTile(col + 1, row) != tile::Bar) DrawAt(sprite, barKnob, x + 30, y + 1);
                 }
             }
     } else if (layer == 2) {
@@ -55,13 +53,13 @@ void Level::Draw(int layer) {
                 const int x = col * 40 - cameraX, y = row * 40 - cameraY;
                 if (!CellVisible(x, y)) continue;
                 const size_t variant = size_t(VariantAt(col, row));
-                switch (Tile(col, row)) {
+                switch (GetTile(col, row)) {
                     // ice and the look-alike block pass for brick; the glints tell ice apart
-                    case 1:
-                    case 4:
-                    case 5: DrawAt(sprite, brick[variant], x, y); break;
-                    case 2: DrawAt(sprite, brick2[variant], x, y); break;
-                    case 3: DrawAt(sprite, concrete[variant], x, y); break;
+                    case tile::Brick:
+                    case tile::Ice:
+                    case tile::FakeBlock: DrawAt(sprite, brick[variant], x, y); break;
+                    case tile::Brick2: DrawAt(sprite, brick2[variant], x, y); break;
+                    case tile::Concrete: DrawAt(sprite, concrete[variant], x, y); break;
                     default: break;
                 }
             }
@@ -80,11 +78,22 @@ void Level::Draw(int layer) {
                                  nullptr, nullptr, 0.0f, 0, nullptr);
             if (glint.animation.Frame >= glint.animation.NumFrames) {
                 glint.animation.Frame = 0.0;
-                glint.wait = terrain::RandomStep(180, 600, 1);
+                glint.wait = RandomStep(180, 600, 1);
             }
         }
 
-        // MERGE-GROUND holes
+        // A hole eats its brick away from the top as it deepens and grows it back as it refills.
+        for (const Hole& hole : HoleList) {
+            const TextureRecord* image = hole.savedTile == tile::Brick    ? &brick[size_t(VariantAt(hole.column, hole.row))]
+                                         : hole.savedTile == tile::Brick2 ? &brick2[size_t(VariantAt(hole.column, hole.row))]
+                                                                          : nullptr;
+            if (!image) continue;
+            // a depth outside the cell would ask for a rectangle outside the image
+            const int d = std::clamp(int(hole.depth), 0, 40);
+            if (d == 40) continue;  // dug through: nothing of the brick is left
+            const platform::gfx::Rect source{0, d, 40, 40};
+            DrawAt(sprite, *image, hole.column * 40 - cameraX, hole.row * 40 + d - cameraY, &source);
+        }
     }
     sprite.StopShake();
 }

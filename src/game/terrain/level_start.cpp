@@ -2,13 +2,10 @@
 #include "engine/core/handover.h"
 #include "engine/core/timer.h"
 #include "game/terrain/level.h"
-#include "game/terrain/terrain_rules.h"
 #include "game/world/game_globals.h"
 #include "platform/os/random.h"
 
 #include <algorithm>
-
-using terrain::Tile;
 
 namespace {
 
@@ -29,13 +26,8 @@ void Widen(int32_t& min, int32_t& max, int last, int span) {
 
 void WriteFrame(int col, int row) {
     const size_t i = size_t(GridIndex(col, row));
-    LevelGrid[i] = terrain::kConcrete;
-    StaticTileGrid[i] = terrain::kConcrete;
-}
-
-bool JoinsBlocks(int col, int row) {
-    const uint16_t code = LevelGrid[size_t(GridIndex(col, row))];
-    return code >= 1 && code <= 5;
+    LevelGrid[i] = tile::Concrete;
+    StaticTileGrid[i] = tile::Concrete;
 }
 
 // The variant of each combination of solid sides, indexed up*8 + down*4 + left*2 + right.
@@ -44,12 +36,12 @@ constexpr int kVariantOfSides[16] = {0, 2, 4, 9, 3, 6, 7, 13, 1, 5, 8, 11, 10, 1
 }  // namespace
 
 void Level::Start() {
-    // MERGE-GROUND LevelsSinceLifeBonus += 1;
+    LevelsSinceLifeBonus += 1;
     GameTime = 0.0;
     GemsCounterScale = 1.0;
     GemsLeft = 0;
     GemsLeftChanged = 0;
-    // MERGE-GROUND MonsterCounter = 0;
+    MonsterCounter = 0;
     HeldItem = 0;
 
     cloudTimers.fill(0.0);
@@ -61,7 +53,7 @@ void Level::Start() {
     for (int row = 0; row < kGridRows; ++row)
         for (int col = 0; col < kGridColumns; ++col) {
             TileCode& code = LevelGrid[size_t(GridIndex(col, row))];
-            if (code != terrain::kBonusSpot) continue;
+            if (code != tile::BonusSpot) continue;
             BonusSpots.push_back({col, row});
             code = 0;  // the static and map grids keep the spot
         }
@@ -71,16 +63,16 @@ void Level::Start() {
     for (int row = 0; row < kGridRows; ++row)
         for (int col = 0; col < kGridColumns; ++col) {
             HoleDepthGrid[size_t(GridIndex(col, row))] = 0;
-            if (LevelGrid[size_t(GridIndex(col, row))] == terrain::kIce) {
+            if (LevelGrid[size_t(GridIndex(col, row))] == tile::Ice) {
                 IceGlint glint;
                 glint.x = col * 40 - 10;
                 glint.y = row * 40 - 12;
-                glint.wait = terrain::RandomStep(180, 600, 1);
+                glint.wait = RandomStep(180, 600, 1);
                 glint.strip = platform::Rand() % 2;
                 glint.animation = iceAnimation;
                 iceGlints.push_back(glint);
             }
-            if (row > 1 && Tile(col, row) == 0 && col >= LevelBounds.minColumn && col <= LevelBounds.maxColumn &&
+            if (row > 1 && GetTile(col, row) == tile::Empty && col >= LevelBounds.minColumn && col <= LevelBounds.maxColumn &&
                 row >= LevelBounds.minRow && row <= LevelBounds.maxRow)
                 FreeCells.push_back({col, row});
         }
@@ -134,11 +126,16 @@ void Level::ComputeBounds() {
 
 void Level::ComputeTileVariant(int col, int row) {
     if (col < 0 || col >= kGridColumns || row < 0 || row >= kGridRows) return;
-    // The grid's left and right edges join the blocks against them; its top and bottom do not.
-    const bool up = row > 0 && JoinsBlocks(col, row - 1);
-    const bool down = row < kGridRows - 1 && JoinsBlocks(col, row + 1);
-    const bool left = col == 0 || JoinsBlocks(col - 1, row);
-    const bool right = col == kGridColumns - 1 || JoinsBlocks(col + 1, row);
+    // Blocks join every solid block and the look-alike one. The grid's left and right edges join
+    // the blocks against them; its top and bottom do not.
+    const auto joins = [this](int c, int r) {
+        const int code = GetTile(c, r);
+        return IsSolidTile(code, 0) || code == tile::FakeBlock;
+    };
+    const bool up = row > 0 && joins(col, row - 1);
+    const bool down = row < kGridRows - 1 && joins(col, row + 1);
+    const bool left = col == 0 || joins(col - 1, row);
+    const bool right = col == kGridColumns - 1 || joins(col + 1, row);
     TileVariant[size_t(GridIndex(col, row))] = kVariantOfSides[up * 8 + down * 4 + left * 2 + right];
 }
 

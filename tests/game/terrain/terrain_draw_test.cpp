@@ -4,6 +4,7 @@
 #include "engine/core/timer.h"
 #include "engine/drawable/drawable.h"
 #include "engine/renderer/renderer.h"
+#include "game/holes/hole.h"
 #include "game/terrain/level.h"
 #include "game/world/game_globals.h"
 #include "grid_fixture.h"
@@ -211,6 +212,40 @@ TEST_F(TerrainDraw, AGlintWaitsThenPlaysOnceAndWaitsAgain) {
     EXPECT_EQ(level->iceGlints[0].animation.Frame, 0.0);
     EXPECT_GE(level->iceGlints[0].wait, 180.0);
     EXPECT_LE(level->iceGlints[0].wait, 600.0);
+}
+
+TEST_F(TerrainDraw, AHoleShowsItsBrickEatenFromTheTop) {
+    // three holes side by side in a floor: brick, brick 2, and one dug right through
+    SetGrid({"#######"}, 2, 6);
+    for (int col : {3, 5, 7}) LevelGrid[size_t(GridIndex(col, 6))] = tile::HoleOpen;
+    level->ComputeAllTileVariants();
+    HoleList.clear();
+    Hole a;
+    a.column = 3;
+    a.row = 6;
+    a.savedTile = tile::Brick;
+    a.depth = 15.7;
+    Hole b = a;
+    b.column = 5;
+    b.savedTile = tile::Brick2;
+    b.depth = 39.0;
+    Hole c = a;
+    c.column = 7;
+    c.depth = 40.0;
+    HoleList = {a, b, c};
+    CameraX = 10.0;
+    level->Draw(2);
+    const int y = 6 * 40;
+    // the hole cell itself is no block; its brick is drawn from depth 15 down, with its variant
+    const uint32_t holeBrick = 0xFF100000u + uint32_t(level->VariantAt(3, 6));
+    EXPECT_EQ(Px(3 * 40 - 10 + 20, y + 14), kBlack);
+    EXPECT_EQ(Px(3 * 40 - 10 + 20, y + 15), holeBrick);
+    EXPECT_EQ(Px(3 * 40 - 10 + 20, y + 39), holeBrick);
+    EXPECT_EQ(Px(5 * 40 - 10 + 20, y + 38), kBlack);
+    EXPECT_EQ(Px(5 * 40 - 10 + 20, y + 39), 0xFF300000u + uint32_t(level->VariantAt(5, 6)));
+    for (int dy = 0; dy < 40; ++dy) EXPECT_EQ(Px(7 * 40 - 10 + 20, y + dy), kBlack) << dy;
+    EXPECT_EQ(Px(4 * 40 - 10 + 20, y + 5), 0xFF100000u + uint32_t(level->VariantAt(4, 6)));
+    HoleList.clear();
 }
 
 TEST_F(TerrainDraw, MissingArtDrawsNothingAndNeverCrashes) {
