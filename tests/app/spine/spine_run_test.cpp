@@ -159,3 +159,22 @@ TEST_F(SpineRun, FullScreenRestoreResetsTheDeviceAndFramesResume) {
 }
 
 }  // namespace
+
+namespace {
+
+using spinetest::SpineRun;
+
+// The game data is read before the log opens; what it says then still reaches the log, once,
+// after the banner.
+TEST_F(SpineRun, AStartPackWithoutLevelsIsLoggedOnceTheLogOpens) {
+    Set("RunStr", "packs\\standard\\no_such_pack.qmp");
+    Run("6000 close\n", [](Menu&) { EXPECT_EQ(AppMode, 0) << "the menu opens instead"; });
+    const std::string log = testsupport::ReadText(DataDir() / "Quillmoor2.log");
+    const std::string line = "The start pack \"packs\\standard\\no_such_pack.qmp\" has no levels; opening the menu.\n";
+    const size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_GT(at, log.find("Dunforge 2\n")) << "after the banner";
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "written once";
+}
+
+}  // namespace
