@@ -112,25 +112,44 @@ void GameScene::Update() {
     }
 }
 
+namespace {
+
+// The passes of a step, in their order.
+struct StepPass {
+    const char* name;
+    void (GameScene::*run)();
+};
+constexpr StepPass kStepPasses[] = {
+    {"UpdateHeroDeath", &GameScene::UpdateHeroDeath},
+    {"UpdateHero", &GameScene::UpdateHero},
+    {"UpdateCamera", &GameScene::UpdateCamera},
+    {"UpdateMonsters", &GameScene::UpdateMonsters},
+    {"UpdateCorpses", &GameScene::UpdateCorpses},
+    {"UpdateHoles", &GameScene::UpdateHoles},
+    {"UpdateGems", &GameScene::UpdateGems},
+    {"UpdateExits", &GameScene::UpdateExits},
+    {"UpdateTeleports", &GameScene::UpdateTeleports},
+    {"UpdatePointers", &GameScene::UpdatePointers},
+    {"UpdateRespawns", &GameScene::UpdateRespawns},
+    {"UpdateBonuses", &GameScene::UpdateBonuses},
+    {"UpdateItems", &GameScene::UpdateItems},
+    {"UpdateFakeHeroes", &GameScene::UpdateFakeHeroes},
+    {"UpdateTraps", &GameScene::UpdateTraps},
+    {"UpdateBombs", &GameScene::UpdateBombs},
+    {"UpdateEscapeLadders", &GameScene::UpdateEscapeLadders},
+    {"UpdateMessages", &GameScene::UpdateMessages},
+};
+
+}  // namespace
+
+GameScene::PassObserver GameScene::passObserver = nullptr;
+
 void GameScene::RunStep() {
-    UpdateHeroDeath();
-    UpdateHero();
-    UpdateCamera();
-    UpdateMonsters();
-    UpdateCorpses();
-    UpdateHoles();
-    UpdateGems();
-    UpdateExits();
-    UpdateTeleports();
-    UpdatePointers();
-    UpdateRespawns();
-    UpdateBonuses();
-    UpdateItems();
-    UpdateFakeHeroes();
-    UpdateTraps();
-    UpdateBombs();
-    UpdateEscapeLadders();
-    UpdateMessages();
+    for (const StepPass& pass : kStepPasses) {
+        if (passObserver) passObserver(pass.name);
+        (this->*pass.run)();
+    }
+    if (passObserver) passObserver("Effects");
     if (effects) {
         effects->Update();
         FreezeAnimations = 0;
