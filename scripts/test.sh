@@ -7,6 +7,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 
 bash scripts/check-sdl-includes.sh
+bash scripts/check-layers.sh
 
 echo "== normal build"
 cmake -S . -B build -G Ninja -DDF2_TESTS=ON -DDF2_BENCH=ON -DDF2_SANITIZE=OFF >/dev/null
