@@ -43,7 +43,9 @@ TEST_P(HoleTimeline, FollowsTheDigOpenRefillTimes) {
         ASSERT_GE(h.depth, 0.0);
         ASSERT_LE(h.depth, 40.0);
         EXPECT_EQ(HoleDepthGrid[GridIndex(4, 5)], static_cast<int>(h.depth));
-        if (t < 10.0 - 1e-9) EXPECT_EQ(h.depth, 0.0) << t;
+        if (t < 10.0 - 1e-9) {
+            EXPECT_EQ(h.depth, 0.0) << t;
+        }
         if (seen.deep < 0 && h.depth == 40.0) seen.deep = t;
         if (seen.closing < 0 && LevelGrid[GridIndex(4, 5)] == tile::HoleClosing) seen.closing = t;
         if (seen.crush < 0 && LevelGrid[GridIndex(4, 5)] == tile::HoleClosing && h.depth < 15.0) seen.crush = t;
