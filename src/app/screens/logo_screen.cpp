@@ -1,8 +1,8 @@
 // The logo screens.
 #include "app/screens/logo_screen.h"
 
-#include "app/screens/loading_screen.h"
 #include "engine/input/input.h"
+#include "engine/loading/loading_screen.h"
 #include "platform/os/clock.h"
 #include "platform/os/ini.h"
 #include "platform/os/numbers.h"

@@ -1,7 +1,7 @@
 // The logo screens shown once at start-up, read from "data\config\logo.ini".
 #pragma once
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "engine/drawable/drawable.h"
 
 #include <vector>

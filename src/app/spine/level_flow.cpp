@@ -1,10 +1,9 @@
 // Loading a level, restarting it and the passages between levels, packs and the menu.
 #include "app/spine/spine.h"
 
-#include "app/core/app_globals.h"
-#include "app/core/handover.h"
-#include "app/screens/loading_screen.h"
+#include "engine/core/handover.h"
 #include "engine/drawable/drawable.h"
+#include "engine/loading/loading_screen.h"
 #include "engine/sound/sound.h"
 #include "frontend/menu/menu.h"
 #include "game/interface/game_interface.h"

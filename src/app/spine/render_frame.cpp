@@ -2,11 +2,11 @@
 // play, then the presentation.
 #include "app/spine/spine.h"
 
-#include "app/core/app_globals.h"
-#include "app/core/handover.h"
-#include "app/core/timer.h"
-#include "app/screens/loading_screen.h"
+#include "engine/core/handover.h"
+#include "engine/core/settings.h"
+#include "engine/core/timer.h"
 #include "engine/drawable/drawable.h"
+#include "engine/loading/loading_screen.h"
 #include "engine/renderer/renderer.h"
 #include "engine/sound/sound.h"
 #include "frontend/gamedata/frontend_globals.h"

@@ -1,9 +1,9 @@
 // The program's run: the "play.url" check, the start-up, the message loop and the shutdown.
 #include "app/spine/spine.h"
 
-#include "app/core/handover.h"
-#include "app/core/log.h"
-#include "app/core/window.h"
+#include "engine/core/handover.h"
+#include "engine/core/log.h"
+#include "engine/core/window.h"
 #include "engine/input/input.h"
 #include "engine/renderer/renderer.h"
 #include "platform/os/clock.h"

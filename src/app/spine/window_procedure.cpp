@@ -1,10 +1,10 @@
 // The main window's procedure: activation, closing, the cursor and the keyboard.
 #include "app/spine/spine.h"
 
-#include "app/core/app_globals.h"
-#include "app/core/handover.h"
-#include "app/core/timer.h"
-#include "app/core/window.h"
+#include "engine/core/handover.h"
+#include "engine/core/settings.h"
+#include "engine/core/timer.h"
+#include "engine/core/window.h"
 #include "engine/input/input.h"
 #include "engine/sound/sound.h"
 #include "frontend/menu/menu.h"

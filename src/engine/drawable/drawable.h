@@ -2,7 +2,7 @@
 // their advance, full-screen fills, the frame-rate text, and the global brightness and screen shake.
 #pragma once
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "engine/resources/records.h"
 #include "engine/resources/resource_base.h"
 #include "platform/gfx/matrix.h"

@@ -1,7 +1,7 @@
 // The four operations every effect list shares; what is particular to a kind is its own pass.
 #include "engine/effects/effect_list.h"
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Bitmap fonts: loading, measuring, plain drawing and the letter-by-letter layout.
 #include "engine/font/bitmap_font.h"
 
-#include "app/core/app_globals.h"
+#include "engine/core/settings.h"
 #include "platform/os/codepage.h"
 #include "platform/os/file.h"
 

@@ -2,7 +2,7 @@
 // of their cell while the old ones shrink towards the top.
 #include "engine/font/bitmap_font.h"
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 // The graphics device's owner: creation, loss and reset, re-creation and release, all logged.
 #include "engine/renderer/renderer.h"
 
-#include "app/core/log.h"
-#include "app/core/window.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
+#include "engine/core/window.h"
 #include "platform/gfx/matrix.h"
 
 #include <string>
@@ -21,7 +22,6 @@ int ScreenWidth = 0;
 int ScreenHeight = 0;
 int DisplayDepth = 0;
 PresentParameters PresentParams;
-int FullScreen = 0;
 
 namespace {
 

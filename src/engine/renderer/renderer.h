@@ -45,7 +45,5 @@ extern platform::gfx::DiagnosticFont* pSystemFont;
 extern std::optional<platform::gfx::FontDescription> SystemFontHandle;  // kept to re-create the font
 extern int ScreenWidth;
 extern int ScreenHeight;
-extern int DisplayDepth;
+extern int DisplayDepth;  // the depth given to the last init; the texture format follows it
 extern platform::gfx::PresentParameters PresentParams;
-// [CONFIG] "FullScreen", set by the start-up before the device is created.
-extern int FullScreen;

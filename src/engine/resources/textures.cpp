@@ -2,9 +2,9 @@
 // square textures, tall sheets into square pages, and the six keys of an animation.
 #include "engine/resources/resource_base.h"
 
-#include "app/core/app_globals.h"
-#include "app/core/log.h"
-#include "app/core/window.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
+#include "engine/core/window.h"
 #include "engine/renderer/renderer.h"
 #include "platform/image/image.h"
 #include "platform/os/ini.h"

@@ -1,8 +1,8 @@
 // GameData: building the data folder, the pack sets and the playlist, navigation and progress.
 #include "frontend/gamedata/game_data.h"
 
-#include "app/core/app_globals.h"
-#include "app/core/log.h"
+#include "engine/core/handover.h"
+#include "engine/core/log.h"
 #include "engine/uini/uini.h"
 #include "frontend/gamedata/frontend_globals.h"
 #include "platform/os/file.h"

@@ -1,5 +1,5 @@
 // GameData's side of the profile store: loading with damaged stores kept aside, and saving safely.
-#include "app/core/log.h"
+#include "engine/core/log.h"
 #include "frontend/gamedata/frontend_globals.h"
 #include "frontend/gamedata/game_data.h"
 #include "platform/os/file.h"

@@ -1,5 +1,5 @@
 // The menu's music choice and its lookup of optional files.
-#include "app/core/app_globals.h"
+#include "engine/core/handover.h"
 #include "frontend/gamedata/frontend_globals.h"
 #include "frontend/menu/menu.h"
 

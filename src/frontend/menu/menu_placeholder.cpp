@@ -1,8 +1,7 @@
 // The menu's loading, frame and input. Not yet built: a plain screen that hands over to play on
 // Enter.
-#include "app/core/app_globals.h"
-#include "app/core/handover.h"
-#include "app/screens/loading_screen.h"
+#include "engine/core/handover.h"
+#include "engine/loading/loading_screen.h"
 #include "frontend/menu/menu.h"
 #include "platform/window/virtual_keys.h"
 

@@ -1,9 +1,8 @@
 // The loading screen's stages and guards, and the logo screens' settings and input check.
-#include "app/core/app_globals.h"
-#include "app/core/handover.h"
-#include "app/screens/loading_screen.h"
 #include "app/screens/logo_screen.h"
+#include "engine/core/handover.h"
 #include "engine/input/input.h"
+#include "engine/loading/loading_screen.h"
 #include "engine/renderer/renderer.h"
 #include "platform/os/clock.h"
 #include "platform/window/display.h"

@@ -1,5 +1,6 @@
 // A small scene from the demo game directory, drawn headless and compared with its golden frame:
 // the turning wheel of the test sheet, lines of text in the demo fonts and a burst of sparks.
+#include "engine/core/settings.h"
 #include "engine/drawable/sprite.h"
 #include "engine/effects/effect_list.h"
 #include "engine/font/bitmap_font.h"

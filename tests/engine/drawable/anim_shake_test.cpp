@@ -1,7 +1,7 @@
 // Animation frames (page and cell choice, the advance) and the screen-shake channels.
 #include "drawable_test_util.h"
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "platform/os/random.h"
 
 #include <cmath>

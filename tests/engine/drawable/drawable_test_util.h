@@ -1,6 +1,7 @@
 // A renderer in a window of 800 by 600 and records made by hand from device textures.
 #pragma once
 
+#include "engine/core/settings.h"
 #include "engine/drawable/drawable.h"
 #include "engine/renderer/renderer.h"
 

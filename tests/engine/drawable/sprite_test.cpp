@@ -1,5 +1,6 @@
 // Sprite drawing: placement, centring, mirror, rotation, colours, brightness, filters, blends.
 #include "drawable_test_util.h"
+#include "engine/core/settings.h"
 
 #include "engine/drawable/sprite.h"
 #include "support/golden.h"

@@ -2,8 +2,8 @@
 // drawing in list order.
 #include "engine/effects/effect_list.h"
 
-#include "app/core/timer.h"
 #include "effects_test_util.h"
+#include "engine/core/timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // A headless 800 by 600 device and solid-colour art for the effect tests.
 #pragma once
 
+#include "engine/core/settings.h"
 #include "engine/drawable/drawable.h"
 #include "engine/renderer/renderer.h"
 #include "platform/gfx/font.h"

@@ -1,8 +1,9 @@
 // Bitmap font drawing: glyph placement, centring, skipped characters, the layout of single letters
 // and the rolling counter, on the headless device.
+#include "engine/core/settings.h"
 #include "engine/font/bitmap_font.h"
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "engine/renderer/renderer.h"
 #include "platform/gfx/font.h"
 #include "platform/image/png_writer.h"

@@ -1,4 +1,5 @@
 // Every font of the demo game directory loads without a box and covers what the texts need.
+#include "engine/core/settings.h"
 #include "engine/font/bitmap_font.h"
 
 #include "engine/renderer/renderer.h"

@@ -1,7 +1,8 @@
 // The renderer's log blocks, error boxes, device loss and reset, and display-mode lookup.
+#include "engine/core/settings.h"
 #include "engine/renderer/renderer.h"
 
-#include "app/core/log.h"
+#include "engine/core/log.h"
 #include "platform/os/message_box.h"
 #include "support/test_support.h"
 

@@ -4,8 +4,8 @@
 #include "engine/resources/archive_writer.h"
 #include "engine/resources/resource_base.h"
 
-#include "app/core/app_globals.h"
-#include "app/core/log.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/renderer/renderer.h"
 #include "platform/gfx/font.h"
 #include "platform/image/png_writer.h"

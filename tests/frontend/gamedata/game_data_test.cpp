@@ -1,7 +1,7 @@
 // GameData: the data folder, start settings, both pack sets, navigation, progress and the playlist.
 #include "frontend/gamedata/game_data.h"
 
-#include "app/core/app_globals.h"
+#include "engine/core/handover.h"
 #include "frontend/gamedata/frontend_globals.h"
 #include "game_dir_fixture.h"
 

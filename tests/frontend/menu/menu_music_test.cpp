@@ -1,8 +1,8 @@
 // The menu's music choice and its lookup of optional files.
-#include "frontend/menu/menu.h"
 #include "engine/resources/archive.h"
+#include "frontend/menu/menu.h"
 
-#include "app/core/app_globals.h"
+#include "engine/core/handover.h"
 #include "frontend/gamedata/frontend_globals.h"
 #include "frontend/menu/music_player.h"
 #include "platform/os/random.h"
