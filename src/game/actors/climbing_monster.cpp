@@ -1,7 +1,7 @@
 // The climbing monster's making, placing and per-step update: holding, holes, climbing out, gems.
 #include "game/actors/climbing_monster.h"
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "engine/drawable/drawable.h"
 #include "game/resources/descriptors.h"
 #include "game/world/game_globals.h"

@@ -1,13 +1,14 @@
 // The climbing monster's gems and drawing, and the debug text every actor shares.
 #include "game/actors/climbing_monster.h"
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "engine/renderer/renderer.h"
 #include "game/resources/descriptors.h"
 #include "game/world/game_globals.h"
 #include "platform/gfx/font.h"
 #include "platform/os/random.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {

@@ -1,7 +1,7 @@
 // The climbing monster's movement: the move commands, ladders and bars, the fall and teleports.
 #include "game/actors/climbing_monster.h"
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "engine/sound/sound.h"
 #include "game/resources/descriptors.h"
 
@@ -127,7 +127,7 @@ void Monster::UpdateVertical() {
             if (!wasOnGround && !OnHBar) {
                 const int here = GetTile(column, row);
                 if (here == 101 || here == 102) {
-                    if (monstersmart_landing) monstersmart_landing->Play(false, 0, 10, true);
+                    if (sounds::monstersmart_landing) sounds::monstersmart_landing->Play(false, 0, 10, true);
                 } else {
                     dustRequest = 1;
                 }

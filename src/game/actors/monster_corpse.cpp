@@ -1,7 +1,7 @@
 // The monster corpse's flight and drawing.
 #include "game/actors/monster_corpse.h"
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "game/resources/descriptors.h"
 #include "game/world/game_globals.h"
 #include "platform/os/random.h"

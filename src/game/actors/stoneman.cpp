@@ -1,7 +1,7 @@
 // The stone monster's making, patrol, turning and drawing.
 #include "game/actors/stoneman.h"
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "game/actors/climbing_monster.h"
 #include "game/actors/route_planning.h"
 #include "game/holes/hole.h"

@@ -99,6 +99,10 @@ public:
     void DigHole(int column, int row, double speed, int openTime, bool heroDug);    // holes/hole_pass.cpp
     void SpawnBonus();                                                              // gem_pass.cpp
     void ShowMessage(const std::u16string& text, double x, double y, int holdTime);  // message_pass.cpp
+    void RebuildCollideLists();         // hero_pass.cpp: where the monsters stand
+    void QueueRespawn(int group);       // holes/hole_pass.cpp: a dead climbing monster comes back
+    void AwardLastGem(bool withHint);   // gem_pass.cpp
+    void MonstersBlockEachOther();      // monster_pass.cpp
 
     // The generic list pass: Update, then an advancing Draw, for every object in order.
     static void RunListPass(SceneList& list);

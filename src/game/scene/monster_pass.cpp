@@ -2,7 +2,7 @@
 // each other, bomb kills with their corpses, and the removal of the dead; and the corpse pass.
 #include "game/scene/game_scene.h"
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "game/actors/climbing_monster.h"
 #include "game/actors/monster_corpse.h"
 #include "game/holes/hole.h"
@@ -17,8 +17,6 @@
 
 namespace {
 
-bool InGrid(int column, int row) { return column >= 0 && column < kGridColumns && row >= 0 && row < kGridRows; }
-
 // The cell the pass and the bombs judge a monster by: its column and body row.
 int MonsterColumn(const GameObject& m) { return GameObject::ColumnOf(m.posx); }
 int MonsterRow(const GameObject& m) { return GameObject::BodyRowOf(m.posy_ground); }
@@ -28,10 +26,10 @@ void TakeGemFromCell(GameScene& scene, GameObject& monster) {
     // shrinking is no longer there to be carried.
     for (GameObject* gem : scene.GemList()) {
         if (gem->finished || gem->column != monster.column || gem->row != monster.row) continue;
-        int code = InGrid(monster.column, monster.row) ? GemGrid[size_t(GridIndex(monster.column, monster.row))] : 0;
-        if (code < 373 || code > 378) code = gem->kindCode;
+        int code = ReadTile(GemGrid, monster.column, monster.row);
+        if (code < tile::GemFirst || code > tile::GemLast) code = gem->kindCode;
         monster.carriedGem = code;
-        if (InGrid(monster.column, monster.row)) GemGrid[size_t(GridIndex(monster.column, monster.row))] = 0;
+        WriteTile(GemGrid, monster.column, monster.row, tile::Empty);
         gem->finished = 1;
         return;
     }
@@ -47,7 +45,7 @@ void UpdateMonsterExtras(GameScene& scene, GameObject& m) {
     }
     if (m.carrying && m.carriedGem != 0) {
         const int c = MonsterColumn(m), r = MonsterRow(m);
-        if (InGrid(c, r)) GemMarkerGrid[size_t(GridIndex(c, r))] = static_cast<TileCode>(m.carriedGem);
+        WriteTile(GemMarkerGrid, c, r, static_cast<TileCode>(m.carriedGem));
         m.starTimer -= StepTime;
         if (m.starTimer < 0.0) {
             m.starTimer = 6.0;
@@ -57,7 +55,7 @@ void UpdateMonsterExtras(GameScene& scene, GameObject& m) {
         TakeGemFromCell(scene, m);
     } else if (m.carriedGem != 0) {
         // Just dropped: the monster has written the code into the gem grid.
-        const int code = InGrid(m.column, m.row) ? GemGrid[size_t(GridIndex(m.column, m.row))] : m.carriedGem;
+        const int code = InGrid(m.column, m.row) ? ReadTile(GemGrid, m.column, m.row) : m.carriedGem;
         scene.GemList().push_back(new Gem(m.column * 40 + 20, m.row * 40 + 20, code));
         m.carriedGem = 0;
     }
@@ -80,7 +78,7 @@ void KillMonstersInBlasts(GameScene& scene) {
         }
         if (!hit) continue;
         if (m->actorType == 1) {
-            QueueRespawn(m->group);
+            scene.QueueRespawn(m->group);
             if (m->caught) {
                 for (GameObject* trap : scene.TrapList())
                     if (trap->column == c && trap->row == r) trap->finished = 1;

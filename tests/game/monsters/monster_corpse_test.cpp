@@ -1,7 +1,7 @@
 // Monster corpses: the throw, the clamp at the level's top, the sideways damping, the end.
 #include "game/actors/monster_corpse.h"
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "game/monsters/monster_config.h"
 #include "game/world/game_globals.h"
 

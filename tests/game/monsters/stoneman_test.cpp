@@ -1,7 +1,7 @@
 // Stone monsters: the patrol, turning at walls, edges and toward the target, caving in holes, ice.
 #include "game/actors/stoneman.h"
 
-#include "app/core/timer.h"
+#include "engine/core/timer.h"
 #include "game/holes/hole.h"
 #include "game/monsters/level_map.h"
 #include "game/monsters/monster_config.h"
