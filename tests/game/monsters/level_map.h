@@ -8,7 +8,8 @@
 
 namespace monstertest {
 
-// '.' empty, '#' brick, '=' concrete, 'I' ice, 'B' block look-alike, 'H' ladder, '-' bar,
+// '.' empty, '#' brick, '=' concrete, 'I' ice, 'B' block look-alike, 'H' ladder, '^' hidden
+// escape ladder, '-' bar,
 // 'E' open exit (9); the cells the map leaves out are concrete. Fills the live and the static grid
 // and clears the gem, hole and collision grids.
 inline void LoadMap(const std::vector<std::string>& rows) {
@@ -27,6 +28,7 @@ inline void LoadMap(const std::vector<std::string>& rows) {
                 case 'I': code = 4; break;
                 case 'B': code = 5; break;
                 case 'H': code = 6; break;
+                case '^': code = 7; break;
                 case '-': code = 8; break;
                 case 'E': code = 9; break;
                 default: code = 3; break;
