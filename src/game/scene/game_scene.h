@@ -97,7 +97,11 @@ public:
     // Operations the passes call on each other.
     void CheckHeroDeath();                                                          // hero_pass.cpp
     void DigHole(int column, int row, double speed, int openTime, bool heroDug);    // holes/hole_pass.cpp
-    void SpawnBonus();                                                              // gem_pass.cpp
+    // Adds a bonus of the kind chosen here at (x, ground y) to BonusList and initialises it.
+    void SpawnBonus(double x, double groundY, double verticalSpeed, int appearDelay);  // gem_pass.cpp
+    // The last gem counted off: its sound, the hint when the hero took it, the level score and a
+    // bonus on every bonus spot.
+    void AwardLastGem(bool withHint);                                               // gem_pass.cpp
     void ShowMessage(const std::u16string& text, double x, double y, int holdTime);  // message_pass.cpp
     void RebuildCollideLists();         // hero_pass.cpp: where the monsters stand
     void QueueRespawn(int group);       // holes/hole_pass.cpp: a dead climbing monster comes back
