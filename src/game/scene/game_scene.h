@@ -105,7 +105,6 @@ public:
     void ShowMessage(const std::u16string& text, double x, double y, int holdTime);  // message_pass.cpp
     void RebuildCollideLists();         // hero_pass.cpp: where the monsters stand
     void QueueRespawn(int group);       // holes/hole_pass.cpp: a dead climbing monster comes back
-    void AwardLastGem(bool withHint);   // gem_pass.cpp
     void MonstersBlockEachOther();      // monster_pass.cpp
 
     // The generic list pass: Update, then an advancing Draw, for every object in order.

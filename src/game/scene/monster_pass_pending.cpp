@@ -3,4 +3,3 @@
 
 void GameScene::RebuildCollideLists() {}
 void GameScene::QueueRespawn(int) {}
-void GameScene::AwardLastGem(bool) {}
