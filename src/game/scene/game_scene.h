@@ -6,6 +6,7 @@
 #include "game/actors/hero_death.h"
 #include "game/actors/message_letter.h"
 #include "game/effects/effects_manager.h"
+#include "game/holes/hole.h"
 #include "game/resources/game_resources.h"
 #include "game/terrain/level.h"
 
@@ -102,10 +103,15 @@ public:
     // The last gem counted off: its sound, the hint when the hero took it, the level score and a
     // bonus on every bonus spot.
     void AwardLastGem(bool withHint);                                               // gem_pass.cpp
+    // A refilling hole below the crush depth: the hero or climbing monsters standing in it die.
+    void CrushInHole(const Hole& hole);                                      // holes/hole_pass.cpp
+    // A dead climbing monster is queued to come back at a respawn point or a free cell.
+    void QueueRespawn(const GameObject& monster);                                   // holes/hole_pass.cpp
+    // CollideList and StoneCollideList from where the monsters stand.
+    void RebuildCollideLists();                                                     // hero_pass.cpp
     void ShowMessage(const std::u16string& text, double x, double y, int holdTime);  // message_pass.cpp
-    void RebuildCollideLists();         // hero_pass.cpp: where the monsters stand
-    void QueueRespawn(int group);       // holes/hole_pass.cpp: a dead climbing monster comes back
-    void MonstersBlockEachOther();      // monster_pass.cpp
+    // Clears the allowed moves of climbing monsters that another one stands in the way of.
+    void MonstersBlockEachOther();                                                  // monster_pass.cpp
 
     // The generic list pass: Update, then an advancing Draw, for every object in order.
     static void RunListPass(SceneList& list);

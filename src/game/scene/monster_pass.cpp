@@ -78,7 +78,7 @@ void KillMonstersInBlasts(GameScene& scene) {
         }
         if (!hit) continue;
         if (m->actorType == 1) {
-            scene.QueueRespawn(m->group);
+            scene.QueueRespawn(*m);
             if (m->caught) {
                 for (GameObject* trap : scene.TrapList())
                     if (trap->column == c && trap->row == r) trap->finished = 1;
