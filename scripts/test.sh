@@ -4,9 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-jobs=$(nproc)
+# DF2_JOBS caps the parallel jobs (a shared machine); every core by default.
+jobs=${DF2_JOBS:-$(nproc)}
+export DF2_JOBS=$jobs
 
 bash scripts/check-sdl-includes.sh
+bash scripts/check-layers.sh
 
 echo "== normal build"
 cmake -S . -B build -G Ninja -DDF2_TESTS=ON -DDF2_BENCH=ON -DDF2_SANITIZE=OFF >/dev/null

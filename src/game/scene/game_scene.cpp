@@ -16,6 +16,11 @@ GameScene PlayScene;
 
 GameScene::~GameScene() { Clear(); }
 
+int PlayFadeAlpha(double fadePercent) {
+    const int alpha = static_cast<int>(255.0 - fadePercent * 2.55);
+    return std::clamp(alpha, 0, 255);
+}
+
 int GameScene::Init() {
     // A scene left from an earlier game is emptied first, so nothing is built twice or leaked.
     Clear();
@@ -193,8 +198,8 @@ void GameScene::DrawOnly(int layer) {
     case 2: {
         if (effects) effects->DrawLists(0);
         for (GameObject* letter : MessageLetterList()) static_cast<MessageLetter*>(letter)->Draw(MessageFont.page);
-        const int alpha = static_cast<int>(255.0 - FadePercent * 2.55);
-        if (alpha > 0) sprite.FillRect(static_cast<uint32_t>(std::min(alpha, 255)) << 24);
+        const int alpha = PlayFadeAlpha(FadePercent);
+        if (alpha > 0) sprite.FillRect(static_cast<uint32_t>(alpha) << 24);
         break;
     }
     default:

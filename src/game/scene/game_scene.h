@@ -148,3 +148,6 @@ public:
 };
 
 extern GameScene PlayScene;
+
+// The alpha of the black fill over play: trunc(255 - percent * 2.55), kept to 0..255.
+int PlayFadeAlpha(double fadePercent);

@@ -25,9 +25,9 @@ bool GridHolds(const TileGrid& grid, const std::vector<uint16_t>& layer) {
 }
 
 // The grid holds the layer as the level build leaves it: the hero start gone from every tile grid;
-// in the live grid also the monsters, respawn points and pickups turned into objects, and the
-// concrete frame around the used area; exits (and in the route and map grids the hidden key) may
-// read 0 while gems remain.
+// in the live grid also the monsters, respawn points and pickups turned into objects and the bonus
+// spots taken out; the concrete frame around the used area in the live and route grids; exits (and
+// in the route and map grids the hidden key) may read 0 while gems remain.
 bool GridHoldsBuilt(const TileGrid& grid, const std::vector<uint16_t>& layer, bool live) {
     if (layer.size() != grid.size()) return false;
     for (size_t i = 0; i < layer.size(); ++i) {
@@ -38,7 +38,7 @@ bool GridHoldsBuilt(const TileGrid& grid, const std::vector<uint16_t>& layer, bo
         if (removed) {
             if (now != 0) return false;
         } else if (now != code && !(code == 9 && now == 0) && !(!live && code == 268 && now == 0) &&
-                   !(live && code == 0 && now == 3)) {
+                   !(code == 0 && now == 3 && &grid != &MapTileGrid) && !(live && code == 483 && now == 0)) {
             return false;
         }
     }
@@ -151,6 +151,51 @@ TEST_F(SpineRun, MinimisingStopsFramesAndRestoringResumesThem) {
         // Frames ran again after the restore.
         EXPECT_GE(FrameTimer.last, 30900u);
     });
+}
+
+}  // namespace
+
+namespace {
+
+using spinetest::SpineRun;
+
+// In full screen a minimise loses the device: the frame that follows a close while minimised is
+// skipped (no timer update, nothing presented), where a window would still draw it.
+TEST_F(SpineRun, FullScreenCloseWhileMinimisedSkipsTheLastFrame) {
+    Set("FullScreen", "1");
+    Run("20000 minimize\n30000 close\n", [](Menu&) {
+        EXPECT_LE(FrameTimer.last, 20012u) << "the timer ran after the minimise";
+        EXPECT_EQ(platform::TimeMs(), 30000u) << "a frame was presented on a lost device";
+        EXPECT_EQ(AppActive, 0);
+    });
+}
+
+// The restore resets the device: frames and the timer run again.
+TEST_F(SpineRun, FullScreenRestoreResetsTheDeviceAndFramesResume) {
+    Set("FullScreen", "1");
+    Run("20000 minimize\n30000 restore\n31000 close\n", [](Menu&) {
+        EXPECT_GE(FrameTimer.last, 31000u) << "the frame after the close ran";
+        EXPECT_EQ(platform::TimeMs(), FrameTimer.last + 12u) << "and was presented";
+    });
+}
+
+}  // namespace
+
+namespace {
+
+using spinetest::SpineRun;
+
+// The game data is read before the log opens; what it says then still reaches the log, once,
+// after the banner.
+TEST_F(SpineRun, AStartPackWithoutLevelsIsLoggedOnceTheLogOpens) {
+    Set("RunStr", "packs\\standard\\no_such_pack.qmp");
+    Run("6000 close\n", [](Menu&) { EXPECT_EQ(AppMode, 0) << "the menu opens instead"; });
+    const std::string log = testsupport::ReadText(DataDir() / "Quillmoor2.log");
+    const std::string line = "The start pack \"packs\\standard\\no_such_pack.qmp\" has no levels; opening the menu.\n";
+    const size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_GT(at, log.find("Dunforge 2\n")) << "after the banner";
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "written once";
 }
 
 }  // namespace
