@@ -1,4 +1,4 @@
-// The terrain level (not yet built).
+// The terrain level: construction, loading of the world's terrain art, release.
 #include "game/terrain/level.h"
 
 #include "engine/core/handover.h"
@@ -8,6 +8,7 @@ Level TerrainLevel;
 Level::Level() {
     NextLevelRequested = 0;
     AtLastLevel = 0;
+    DebugOverlay = 0;
 }
 
 Level::~Level() { ReleaseTextures(); }
@@ -17,7 +18,9 @@ int Level::Init() {
     return 0;
 }
 
-void Level::Start() {}
-void Level::Update() {}
-void Level::Draw(int) {}
-void Level::ReleaseTextures() {}
+void Level::ReleaseTextures() { group.Release(); }
+
+int Level::VariantAt(int col, int row) const {
+    if (col < 0 || col >= kGridColumns || row < 0 || row >= kGridRows) return 0;
+    return TileVariant[size_t(GridIndex(col, row))];
+}
