@@ -25,9 +25,9 @@ bool GridHolds(const TileGrid& grid, const std::vector<uint16_t>& layer) {
 }
 
 // The grid holds the layer as the level build leaves it: the hero start gone from every tile grid;
-// in the live grid also the monsters, respawn points and pickups turned into objects, and the
-// concrete frame around the used area; exits (and in the route and map grids the hidden key) may
-// read 0 while gems remain.
+// in the live grid also the monsters, respawn points and pickups turned into objects and the bonus
+// spots taken out; the concrete frame around the used area in the live and route grids; exits (and
+// in the route and map grids the hidden key) may read 0 while gems remain.
 bool GridHoldsBuilt(const TileGrid& grid, const std::vector<uint16_t>& layer, bool live) {
     if (layer.size() != grid.size()) return false;
     for (size_t i = 0; i < layer.size(); ++i) {
@@ -38,7 +38,7 @@ bool GridHoldsBuilt(const TileGrid& grid, const std::vector<uint16_t>& layer, bo
         if (removed) {
             if (now != 0) return false;
         } else if (now != code && !(code == 9 && now == 0) && !(!live && code == 268 && now == 0) &&
-                   !(live && code == 0 && now == 3)) {
+                   !(code == 0 && now == 3 && &grid != &MapTileGrid) && !(live && code == 483 && now == 0)) {
             return false;
         }
     }
