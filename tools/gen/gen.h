@@ -42,4 +42,9 @@ std::vector<uint8_t> Utf8ToUtf16le(std::string_view utf8, bool withBom);
 // in UTF-8, each ending in "\r\n".
 void AddUiniSection(std::string_view relativeFile, std::string_view section, std::string_view body);
 
+// The same for plain INI files that several subjects contribute to (MenuSurfaces.ini holds the
+// start-up's, the menu's and the level preview's sections; MenuButtons.ini the menu's and the
+// in-game panels' buttons): written as narrow text once every step has run.
+void AddIniSection(std::string_view relativeFile, std::string_view section, std::string_view body);
+
 }  // namespace gen

@@ -39,8 +39,21 @@ void AddUiniSection(std::string_view relativeFile, std::string_view section, std
     it->text += "[" + std::string(section) + "]\r\n" + std::string(body) + "\r\n";
 }
 
+static std::vector<UiniFile>& IniFiles() {
+    static std::vector<UiniFile> files;
+    return files;
+}
+
+void AddIniSection(std::string_view relativeFile, std::string_view section, std::string_view body) {
+    auto& files = IniFiles();
+    auto it = std::find_if(files.begin(), files.end(), [&](const UiniFile& f) { return f.path == relativeFile; });
+    if (it == files.end()) it = files.insert(files.end(), UiniFile{std::string(relativeFile), ""});
+    it->text += "[" + std::string(section) + "]\r\n" + std::string(body) + "\r\n";
+}
+
 static void WriteUiniFiles(const Output& out) {
     for (const UiniFile& f : UiniFiles()) out.WriteUtf16(f.path, f.text);
+    for (const UiniFile& f : IniFiles()) out.WriteText(f.path, f.text);
 }
 
 // Every file this run wrote, so that files an earlier run wrote and this one no longer does can be
