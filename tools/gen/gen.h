@@ -38,8 +38,9 @@ std::vector<uint8_t> Utf8ToUtf16le(std::string_view utf8, bool withBom);
 
 // Unicode INI files (UTF-16LE with a mark) are assembled from sections that several subjects
 // contribute: each step adds its sections, and the files are written after every step has run,
-// sections in the order they were added. `body` holds the section's lines without the header,
-// in UTF-8, each ending in "\r\n".
+// sections in the order they were added; a section added again gets its lines appended to the
+// first one of its name (the readers see only the first). `body` holds the section's lines
+// without the header, in UTF-8, each ending in "\r\n".
 void AddUiniSection(std::string_view relativeFile, std::string_view section, std::string_view body);
 
 // The same for plain INI files that several subjects contribute to (MenuSurfaces.ini holds the

@@ -22,38 +22,49 @@ static std::map<std::string, StepFunction>& Registry() {
 
 Step::Step(const char* name, StepFunction run) { Registry()[name] = run; }
 
-struct UiniFile {
+// A file assembled from sections: a section added twice gets the second body appended to the
+// first, since the readers see only the first section of a name.
+struct SectionedFile {
     std::string path;
-    std::string text;
+    std::vector<std::pair<std::string, std::string>> sections;
+
+    std::string Text() const {
+        std::string text;
+        for (const auto& [name, body] : sections) text += "[" + name + "]\r\n" + body + "\r\n";
+        return text;
+    }
 };
 
-static std::vector<UiniFile>& UiniFiles() {
-    static std::vector<UiniFile> files;
+static void AddSection(std::vector<SectionedFile>& files, std::string_view relativeFile, std::string_view section,
+                       std::string_view body) {
+    auto it = std::find_if(files.begin(), files.end(), [&](const SectionedFile& f) { return f.path == relativeFile; });
+    if (it == files.end()) it = files.insert(files.end(), SectionedFile{std::string(relativeFile), {}});
+    auto s = std::find_if(it->sections.begin(), it->sections.end(), [&](const auto& e) { return e.first == section; });
+    if (s == it->sections.end()) it->sections.emplace_back(std::string(section), std::string(body));
+    else s->second += std::string(body);
+}
+
+static std::vector<SectionedFile>& UiniFiles() {
+    static std::vector<SectionedFile> files;
+    return files;
+}
+
+static std::vector<SectionedFile>& IniFiles() {
+    static std::vector<SectionedFile> files;
     return files;
 }
 
 void AddUiniSection(std::string_view relativeFile, std::string_view section, std::string_view body) {
-    auto& files = UiniFiles();
-    auto it = std::find_if(files.begin(), files.end(), [&](const UiniFile& f) { return f.path == relativeFile; });
-    if (it == files.end()) it = files.insert(files.end(), UiniFile{std::string(relativeFile), ""});
-    it->text += "[" + std::string(section) + "]\r\n" + std::string(body) + "\r\n";
-}
-
-static std::vector<UiniFile>& IniFiles() {
-    static std::vector<UiniFile> files;
-    return files;
+    AddSection(UiniFiles(), relativeFile, section, body);
 }
 
 void AddIniSection(std::string_view relativeFile, std::string_view section, std::string_view body) {
-    auto& files = IniFiles();
-    auto it = std::find_if(files.begin(), files.end(), [&](const UiniFile& f) { return f.path == relativeFile; });
-    if (it == files.end()) it = files.insert(files.end(), UiniFile{std::string(relativeFile), ""});
-    it->text += "[" + std::string(section) + "]\r\n" + std::string(body) + "\r\n";
+    AddSection(IniFiles(), relativeFile, section, body);
 }
 
 static void WriteUiniFiles(const Output& out) {
-    for (const UiniFile& f : UiniFiles()) out.WriteUtf16(f.path, f.text);
-    for (const UiniFile& f : IniFiles()) out.WriteText(f.path, f.text);
+    for (const SectionedFile& f : UiniFiles()) out.WriteUtf16(f.path, f.Text());
+    for (const SectionedFile& f : IniFiles()) out.WriteText(f.path, f.Text());
 }
 
 // Every file this run wrote, so that files an earlier run wrote and this one no longer does can be

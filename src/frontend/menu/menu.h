@@ -110,8 +110,11 @@ public:
     // are compared with letter case, the disk through the case-blind path resolver.
     bool ResourceExists(std::string_view path) const;
 
-    // Puts the pointer on the centre of a button.
+    // Puts the pointer on the centre of a button after a key or the controller (the mouse's
+    // pointer stays where it is).
     void PointerTo(const MenuButton* button);
+    // Puts the pointer on a button whatever the last input was.
+    void PlacePointerOn(const MenuButton* button);
     // The screen-7 profile of a new player being named, dropped when the dialog is left open at
     // the end, so no unnamed or duplicate profile is ever saved.
     void DropPendingProfile();
@@ -277,8 +280,7 @@ private:
     int PreviousPlayablePack(int pack) const;
     // The level map's level cannot be started: beyond the player's progress, or nothing to play.
     bool LevelLocked() const;
-    // Puts the pointer on a button whatever the last input was.
-    void PlacePointerOn(const MenuButton* button);
+
     void PlaceSlider();
     void EditName(NameBuffer& name, int ch);
 
