@@ -5,6 +5,7 @@
 #include "platform/os/path.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -22,12 +23,17 @@ static std::map<std::string, StepFunction>& Registry() {
 
 Step::Step(const char* name, StepFunction run) { Registry()[name] = run; }
 
-// A file assembled from sections: a section added twice gets the second body appended to the
-// first, since the readers see only the first section of a name.
+// A file assembled from sections that several subjects contribute. Lines given for a section
+// already added join that section, since readers take only the first section of a name.
 struct SectionedFile {
     std::string path;
-    std::vector<std::pair<std::string, std::string>> sections;
+    std::vector<std::pair<std::string, std::string>> sections;  // name, body
 
+    void Add(std::string_view section, std::string_view body) {
+        auto it = std::find_if(sections.begin(), sections.end(), [&](const auto& s) { return s.first == section; });
+        if (it == sections.end()) it = sections.insert(sections.end(), {std::string(section), ""});
+        it->second += body;
+    }
     std::string Text() const {
         std::string text;
         for (const auto& [name, body] : sections) text += "[" + name + "]\r\n" + body + "\r\n";
@@ -35,13 +41,17 @@ struct SectionedFile {
     }
 };
 
+// One file however a subject spells its path ("Data\\Config" or "data/config").
+static bool SamePath(std::string_view a, std::string_view b) {
+    auto fold = [](char c) { return c == '\\' ? '/' : char(std::tolower(static_cast<unsigned char>(c))); };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
 static void AddSection(std::vector<SectionedFile>& files, std::string_view relativeFile, std::string_view section,
                        std::string_view body) {
-    auto it = std::find_if(files.begin(), files.end(), [&](const SectionedFile& f) { return f.path == relativeFile; });
+    auto it = std::find_if(files.begin(), files.end(), [&](const SectionedFile& f) { return SamePath(f.path, relativeFile); });
     if (it == files.end()) it = files.insert(files.end(), SectionedFile{std::string(relativeFile), {}});
-    auto s = std::find_if(it->sections.begin(), it->sections.end(), [&](const auto& e) { return e.first == section; });
-    if (s == it->sections.end()) it->sections.emplace_back(std::string(section), std::string(body));
-    else s->second += std::string(body);
+    it->Add(section, body);
 }
 
 static std::vector<SectionedFile>& UiniFiles() {
@@ -62,7 +72,7 @@ void AddIniSection(std::string_view relativeFile, std::string_view section, std:
     AddSection(IniFiles(), relativeFile, section, body);
 }
 
-static void WriteUiniFiles(const Output& out) {
+static void WriteSectionedFiles(const Output& out) {
     for (const SectionedFile& f : UiniFiles()) out.WriteUtf16(f.path, f.Text());
     for (const SectionedFile& f : IniFiles()) out.WriteText(f.path, f.Text());
 }
@@ -154,7 +164,7 @@ int main(int argc, char** argv) {
     }
     gen::Output out{std::filesystem::path(argv[1])};
     for (auto& [name, run] : gen::Registry()) run(out);
-    gen::WriteUiniFiles(out);
+    gen::WriteSectionedFiles(out);
     gen::RemoveStaleFiles(out.root());
     return 0;
 }

@@ -1,4 +1,4 @@
-// The resource bank (not yet built).
+// The bank's groups and their release.
 #include "game/resources/game_resources.h"
 
 GameResources::~GameResources() {
@@ -9,11 +9,10 @@ GameResources::~GameResources() {
     ReleaseKindTextures(2);
 }
 
-int GameResources::LoadHeroResources() { return 0; }
-int GameResources::LoadWorldObjects() { return 0; }
-int GameResources::LoadBonusResources() { return 0; }
-int GameResources::LoadMonsterResources(int) { return 0; }
-void GameResources::ReleaseTextures() {}
-void GameResources::ReleaseWorldTextures() {}
-void GameResources::ReleaseBonusTextures() {}
-void GameResources::ReleaseKindTextures(int) {}
+void GameResources::ReleaseTextures() { common.Release(); }
+void GameResources::ReleaseWorldTextures() { world.Release(); }
+void GameResources::ReleaseBonusTextures() { bonus.Release(); }
+
+void GameResources::ReleaseKindTextures(int kind) {
+    if (kind >= 0 && kind < kMonsterKindGroups) kinds[size_t(kind)].Release();
+}

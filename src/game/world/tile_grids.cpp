@@ -8,3 +8,5 @@ TileGrid GemGrid{};
 IntGrid HoleDepthGrid{};
 IntGrid CollideList{};
 IntGrid StoneCollideList{};
+TileGrid HeroMarkerGrid{};
+TileGrid GemMarkerGrid{};

@@ -13,6 +13,7 @@
 #include "platform/window/message.h"
 #include "platform/window/virtual_keys.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -44,8 +45,12 @@ TEST_F(LevelFlow, LoadFillsTheGridsAndStartsANewGame) {
     EXPECT_EQ(Lives, 5);
     EXPECT_EQ(LevelLoadPending, 0);
     EXPECT_NE(PlayScene.hero, nullptr);
-    const std::vector<uint16_t> tiles = Data().GetTileLayer();
-    EXPECT_TRUE(std::equal(tiles.begin(), tiles.end(), LevelGrid.begin()));
+    // The map grid is the tile layer with the hero start taken out by the level build.
+    std::vector<uint16_t> tiles = Data().GetTileLayer();
+    ASSERT_EQ(std::count(tiles.begin(), tiles.end(), 11), 1);
+    std::replace(tiles.begin(), tiles.end(), uint16_t{11}, uint16_t{0});
+    EXPECT_TRUE(std::equal(tiles.begin(), tiles.end(), MapTileGrid.begin()));
+    EXPECT_EQ(std::count(LevelGrid.begin(), LevelGrid.end(), 11), 0);
 }
 
 TEST_F(LevelFlow, NextLevelInThePackKeepsTheWorld) {

@@ -24,6 +24,27 @@ bool GridHolds(const TileGrid& grid, const std::vector<uint16_t>& layer) {
     return layer.size() == grid.size() && std::equal(layer.begin(), layer.end(), grid.begin());
 }
 
+// The grid holds the layer as the level build leaves it: the hero start gone from every tile grid;
+// in the live grid also the monsters, respawn points and pickups turned into objects and the bonus
+// spots taken out; the concrete frame around the used area in the live and route grids; exits (and
+// in the route and map grids the hidden key) may read 0 while gems remain.
+bool GridHoldsBuilt(const TileGrid& grid, const std::vector<uint16_t>& layer, bool live) {
+    if (layer.size() != grid.size()) return false;
+    for (size_t i = 0; i < layer.size(); ++i) {
+        const int code = layer[i];
+        const int now = grid[i];
+        const bool removed = code == 11 || (live && ((code >= 142 && code <= 165) || code == 268 || code == 269 ||
+                                                     code == 271 || code == 272));
+        if (removed) {
+            if (now != 0) return false;
+        } else if (now != code && !(code == 9 && now == 0) && !(!live && code == 268 && now == 0) &&
+                   !(code == 0 && now == 3 && &grid != &MapTileGrid) && !(live && code == 483 && now == 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool AllUnlocked(const Menu& menu) {
     const PlayerProfile& p = menu.MenuGameData.Profiles.at(size_t(menu.MenuGameData.CurrentProfile));
     return p.BestLevel[0][0] == 0xFFFF && p.BestLevel[1][0] == 0xFFFF;
@@ -39,9 +60,9 @@ TEST_F(SpineRun, StartInAPackPlaysItsFirstLevelWithFiveLives) {
         EXPECT_EQ(WorldIndex, menu.MenuGameData.GetWorld());
         const std::vector<uint16_t> tiles = menu.MenuGameData.GetTileLayer();
         EXPECT_NE(std::count(tiles.begin(), tiles.end(), 0), long(tiles.size())) << "the pack's level is empty";
-        EXPECT_TRUE(GridHolds(LevelGrid, tiles));
-        EXPECT_TRUE(GridHolds(StaticTileGrid, tiles));
-        EXPECT_TRUE(GridHolds(MapTileGrid, tiles));
+        EXPECT_TRUE(GridHoldsBuilt(LevelGrid, tiles, true));
+        EXPECT_TRUE(GridHoldsBuilt(StaticTileGrid, tiles, false));
+        EXPECT_TRUE(GridHoldsBuilt(MapTileGrid, tiles, false));
         EXPECT_TRUE(GridHolds(GemGrid, menu.MenuGameData.GetGemLayer()));
         // No menu was loaded: it never took input.
         EXPECT_FALSE(menu.InputEnabled);
@@ -55,7 +76,7 @@ TEST_F(SpineRun, DebugRReloadsAndNMovesOneLevelOn) {
     Run(TypeKeys("R", 5000) + TypeKeys("N", 5500) + "7000 close\n", [](Menu& menu) {
         EXPECT_EQ(menu.MenuGameData.GetLevel(), 1);
         EXPECT_EQ(LevelIndex, 1);
-        EXPECT_TRUE(GridHolds(LevelGrid, menu.MenuGameData.GetTileLayer()));
+        EXPECT_TRUE(GridHoldsBuilt(LevelGrid, menu.MenuGameData.GetTileLayer(), true));
         EXPECT_EQ(TypedCodeBuffer, std::string(30, '0'));
     });
 }
@@ -113,7 +134,7 @@ TEST_F(SpineRun, EnterInTheMenuHandsOverToPlay) {
         EXPECT_EQ(AppMode, 1);
         EXPECT_EQ(LevelLoadPending, 0);
         EXPECT_EQ(Lives, 5);
-        EXPECT_TRUE(GridHolds(LevelGrid, menu.MenuGameData.GetTileLayer()));
+        EXPECT_TRUE(GridHoldsBuilt(LevelGrid, menu.MenuGameData.GetTileLayer(), true));
     });
 }
 

@@ -1,0 +1,19 @@
+// A ladder piece that rises where a hidden ladder was once no gem is left, then becomes a ladder
+// cell.
+#pragma once
+
+#include "game/object/game_object.h"
+
+// Behaviour comes later: only the fields and the constructor exist so far. The fade field is the
+// horizontal scale, the appearing field the shrinking phase.
+class EscapeLadder : public GameObject {
+public:
+    EscapeLadder(int column, int row);
+    ~EscapeLadder() override = default;
+
+    int Init() override { return 0; }
+    void Update() override;
+    void Draw() override;
+
+    int alpha = 0;
+};

@@ -1,0 +1,19 @@
+// The marker that hovers over a gem buried in brick; it vanishes when the brick is dug.
+#pragma once
+
+#include "game/object/game_object.h"
+
+// Behaviour comes later: only the fields and the constructor exist so far.
+class Pointer : public GameObject {
+public:
+    Pointer(double x, double y, int kind);
+    ~Pointer() override = default;
+
+    int Init() override { return 0; }
+    void Update() override;
+    void Draw() override;
+
+    AnimDesc standAnim;
+    AnimDesc deathAnim;
+    uint8_t standing = 1;
+};

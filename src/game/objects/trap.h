@@ -1,0 +1,20 @@
+// A trap the hero puts down: it arms itself, then catches climbing monsters and the hero.
+#pragma once
+
+#include "game/object/game_object.h"
+
+// Behaviour comes later: only the fields and the constructor exist so far.
+class Trap : public GameObject {
+public:
+    Trap(int column, int row);
+    ~Trap() override = default;
+
+    int Init() override { return 0; }
+    void Update() override;
+    void Draw() override;
+
+    AnimDesc standAnim;
+    AnimDesc appearAnim;
+    AnimDesc catchAnim;
+    double armingCountdown = 0.0;  // -1 once armed
+};
