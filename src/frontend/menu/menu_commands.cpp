@@ -325,7 +325,7 @@ void Menu::OnCommand(int command) {
             break;
         case 48:
         case 49:
-            d.StepLevel(command == 49);
+            if (!d.StepLevel(command == 49)) Log::Write(AppLog, "Menu -> the level could not be changed\n");
             UpdateLevelMapButtons();
             RefreshPreview();
             PlayMenuSound(MenuSound::ClickButton);

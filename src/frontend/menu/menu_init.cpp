@@ -4,6 +4,7 @@
 
 #include "engine/core/handover.h"
 #include "engine/core/log.h"
+#include "engine/core/window.h"
 #include "engine/loading/loading_screen.h"
 #include "engine/sound/sound.h"
 #include "engine/uini/uini.h"
@@ -60,6 +61,10 @@ Menu::Menu() {
 Menu::~Menu() {
     DropPendingProfile();
     Release();
+    // The store is written at the end of the game: a player whose progress could not be kept must
+    // hear of it (the log is already closed by now).
+    if (!MenuGameData.SaveProfiles())
+        MainWindow.ShowErrorBox(("Can't save - " + MenuGameData.StorePath()).c_str());
 }
 
 void Menu::DropPendingProfile() {

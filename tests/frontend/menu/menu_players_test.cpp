@@ -292,3 +292,23 @@ TEST_F(Players, TheStateLinesTellTheScreenThePlayerAndTheLevelMap) {
 }
 
 }  // namespace
+
+#include "platform/os/message_box.h"
+
+#include <filesystem>
+
+namespace {
+
+TEST_F(Players, AStoreThatCannotBeWrittenAtTheEndIsShown) {
+    const std::filesystem::path store = M().MenuGameData.StorePath();
+    std::filesystem::remove(store);
+    std::filesystem::create_directories(store / "in_the_way");  // nothing can be renamed over it
+    platform::ClearRecordedMessageBoxes();
+    menu.reset();
+    const auto& boxes = platform::RecordedMessageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "Can't save - " + store.string());
+    std::filesystem::remove_all(store);
+}
+
+}  // namespace
