@@ -295,6 +295,8 @@ private:
 
     std::array<std::unique_ptr<Regulator>, 2> regulators_;
     bool skipMusicUpdate_ = false;
+    int savedMusicVolume_ = 50;
+    int savedSoundVolume_ = 100;
     double backgroundX_ = 400.0;
     double backgroundY_ = 300.0;
 };

@@ -139,6 +139,8 @@ void Menu::OnCommand(int command) {
             PointerTo(OptionOk);
             SavedMusicPercent = menuw::Percent(MusicRegulator);
             SavedSoundPercent = menuw::Percent(SoundRegulator);
+            savedMusicVolume_ = MusicVolume;
+            savedSoundVolume_ = SoundVolume;
             PlayMenuSound(MenuSound::SwitchScreen);
             break;
         case 4:
@@ -175,8 +177,9 @@ void Menu::OnCommand(int command) {
             menuw::SetPercent(SoundRegulator, SavedSoundPercent);
             menuw::SetPercent(MusicRegulator, SavedMusicPercent);
             UpdateRegulatorColours();
-            SetMusicVolumeNow(menuw::Percent(MusicRegulator));
-            SetSoundVolumeNow(menuw::Percent(SoundRegulator));
+            // The volumes of the screen's start exactly, not as read back from the knobs' pixels.
+            SetMusicVolumeNow(savedMusicVolume_);
+            SetSoundVolumeNow(savedSoundVolume_);
             ScreenChange(kScreenMain);
             PointerTo(MainPlay);
             PlayMenuSound(MenuSound::SwitchScreen);

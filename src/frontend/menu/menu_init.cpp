@@ -264,9 +264,7 @@ bool Menu::Init() {
     }
     SetLoadingProgress(8);
 
-    NavigationMode = true;
-    PointerTo(MainPlay);
-    NavigationMode = false;
+    PlacePointerOn(MainPlay);
 
     // The key-binding page is a later addition: its screen shows its pictures and buttons only.
 

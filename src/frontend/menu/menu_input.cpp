@@ -343,14 +343,18 @@ void Menu::PollJoystick() {
 
 void Menu::UpdateDrag() {
     if (!InputEnabled) return;
-    if (Screen == kScreenOptions) {
+    // The volumes follow a knob only while it is held: a knob placed from a volume can read back a
+    // percent lower (its pixels round down), and merely showing the screen must not turn it down.
+    if (Screen == kScreenOptions && (menuw::Dragging(SoundRegulator) || menuw::Dragging(MusicRegulator))) {
         menuw::DragTo(SoundRegulator, PointerX);
         menuw::DragTo(MusicRegulator, PointerX);
         UpdateRegulatorColours();
         const int music = menuw::Percent(MusicRegulator), sound = menuw::Percent(SoundRegulator);
-        if (::Music) ::Music->SetMusicVolume(music);
-        else MusicVolume = std::clamp(music, 0, 100);
-        SoundVolume = std::clamp(sound, 0, 100);
+        if (menuw::Dragging(MusicRegulator)) {
+            if (::Music) ::Music->SetMusicVolume(music);
+            else MusicVolume = std::clamp(music, 0, 100);
+        }
+        if (menuw::Dragging(SoundRegulator)) SoundVolume = std::clamp(sound, 0, 100);
     }
     if (Screen == kScreenPlayers && SliderDragging) {
         const int count = int(MenuGameData.Profiles.size());

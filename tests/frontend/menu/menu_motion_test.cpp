@@ -122,6 +122,23 @@ TEST_F(Motion, DraggingTheMusicSliderChangesTheVolumeLive) {
     EXPECT_TRUE(sounds.empty()) << "only the sound slider plays its sound on release";
 }
 
+TEST_F(Motion, ShowingTheOptionsNeverTurnsTheVolumesDown) {
+    // 33 percent puts the knob on a pixel that reads back as 32.
+    MusicVolume = 33;
+    SoundVolume = 67;
+    MenuLoadPending = 1;
+    ASSERT_TRUE(M().Init());
+    M().Screen = M().PreviousScreen = kScreenMain;
+    for (int visit = 0; visit < 3; ++visit) {
+        M().OnCommand(3);
+        Frames(5);
+        M().OnCommand(visit == 0 ? 9 : 8);
+        Frames(5);
+    }
+    EXPECT_EQ(MusicVolume, 33);
+    EXPECT_EQ(SoundVolume, 67);
+}
+
 TEST_F(Motion, TheFadeOutHandsOverToPlayAndTheNextLoadOpensTheHighscores) {
     GameData& d = M().MenuGameData;
     M().OnCommand(40);

@@ -258,9 +258,13 @@ TEST_F(Players, PlayersScoresAndVolumesComeBackAtTheNextStart) {
     GameData& d = M().MenuGameData;
     d.Highscores[1][0] = {MakeName(u"ann"), 4242};
     d.Profiles[1].BestLevel[1][0] = 2;
-    menuw::SetPercent(M().MusicRegulator, 30);
+    // The music knob held and moved to 30 percent of its range.
+    Regulator* music = M().MusicRegulator;
+    music->dragging = true;
+    music->grabOffset = 0;
+    M().PointerX = music->min + (music->max - music->min) * 30 / 100;
     M().Screen = kScreenOptions;
-    M().UpdateDrag();  // the options screen applies its sliders
+    M().UpdateDrag();
     ASSERT_EQ(MusicVolume, 30);
     Build();
     ASSERT_EQ(Profiles().size(), 3u);
