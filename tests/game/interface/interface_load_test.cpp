@@ -120,7 +120,7 @@ TEST_F(MirroredInterfaceTest, AnEarlyStopStillLeavesEveryPanelAndButton) {
         const char* missing;
         size_t boxes;
     } cases[] = {
-        {"Data/menu/Cursor.dds", 1},
+        {"Data/menu/cursor.dds", 1},
         {"Data/Game/Interface/StatusPanel.dds", 1},
         {"Data/Game/Interface/NoItems.dds", 1},
         {"Data/Game/Interface/Tutorials/Tutorial6.dds", 1},
@@ -143,7 +143,7 @@ TEST_F(MirroredInterfaceTest, AnEarlyStopStillLeavesEveryPanelAndButton) {
 
 TEST_F(MirroredInterfaceTest, MissingPanelPicturesOnlyShowTheirMessages) {
     Remove("Data/Game/Interface/Panel_Esc.dds");
-    Remove("Data/menu/Surfaces/Panel_medium.dds");
+    Remove("Data/menu/Surfaces/panel_medium.dds");
     Remove("Data/menu/previewworlds/2/block1.tga");
     EXPECT_EQ(ui->Init(), 0);
     EXPECT_EQ(platform::RecordedMessageBoxes().size(), 3u);
