@@ -7,6 +7,7 @@
 #include "engine/core/timer.h"
 #include "frontend/menu/menu.h"
 #include "game/holes/hole.h"
+#include "game/interface/game_interface.h"
 #include "game/scene/game_scene.h"
 #include "game/world/game_globals.h"
 
@@ -60,12 +61,20 @@ void AddPlay(Lines& out) {
     AddHero(out, play ? PlayScene.hero : nullptr);
 }
 
+// The in-game interface: the open panel by name (empty when none) and the fade, 100 fully shown.
+void AddInterface(Lines& out) {
+    const bool play = LevelLoaded();
+    out.emplace_back("panel", play ? InGameInterface.OpenPanelName() : "");
+    out.emplace_back("fade", play ? Num(static_cast<long long>(InGameInterface.FadePercent)) : "");
+}
+
 }  // namespace
 
 std::string StateReportText() {
     Lines lines;
     AddFrontEnd(lines);
     AddPlay(lines);
+    AddInterface(lines);
     lines.emplace_back("frame", Num(PresentedFrames));
     std::string text;
     for (const auto& [key, value] : lines) text += key + "=" + value + "\n";

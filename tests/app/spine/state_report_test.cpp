@@ -18,7 +18,7 @@ const std::vector<std::string> kKeys = {"app_mode",    "set",          "pack",  
                                         "lives",       "score",        "gems_left",     "level_complete",
                                         "game_over",   "restart_state", "paused",       "hero_column",
                                         "hero_row",    "hero_alive",   "held_item",     "monsters",
-                                        "holes",       "frame"};
+                                        "holes",       "panel",        "fade",          "frame"};
 
 // The keys in their order and their values; fails the test on a line that is not key=value.
 std::vector<std::pair<std::string, std::string>> ParseReport(const std::string& text) {
@@ -48,7 +48,7 @@ TEST_F(SpineRun, StateEventWritesEveryKeyAndLeavesPlayEmptyInTheMenu) {
     EXPECT_EQ(values.at("app_mode"), "0");
     EXPECT_EQ(values.at("set"), "1");
     EXPECT_EQ(values.at("level"), "0");
-    for (const char* key : {"lives", "score", "gems_left", "hero_column", "hero_row", "hero_alive", "monsters"})
+    for (const char* key : {"lives", "score", "gems_left", "hero_column", "hero_row", "hero_alive", "monsters", "panel", "fade"})
         EXPECT_EQ(values.at(key), "") << key;
     EXPECT_GT(std::stoll(values.at("frame")), 0);
 }
@@ -65,6 +65,8 @@ TEST_F(SpineRun, StateInPlayReportsTheLevelAndTheHero) {
         EXPECT_EQ(values.at("lives"), "5");
         EXPECT_EQ(values.at("hero_alive"), "1");
         EXPECT_EQ(values.at("paused"), "0");
+        EXPECT_EQ(values.at("panel"), "");
+        EXPECT_EQ(values.at("fade"), "100");
         EXPECT_EQ(values.at("monsters"), std::to_string(PlayScene.MonsterList().size()));
         // The report is what the game holds at that moment.
         const auto now = AsMap(ParseReport(StateReportText()));
