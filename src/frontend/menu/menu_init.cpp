@@ -202,6 +202,8 @@ void Menu::LoadTexts() {
 
 bool Menu::Init() {
     using menulayout::kSurfacesIni;
+    // A second load without a release in between replaces what the first one loaded.
+    Release();
     LoadFailures = 0;
     const std::string controls = DataFolder + "Controls.ini";
     JoyDigLeft = platform::GetProfileInt("CONTROLS", "JoyDigLeft", -1, controls);
