@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -46,7 +47,8 @@ TEST(MenuPlaythrough, ANewPlayerAndTheVolumeAreThereAtTheNextStart) {
     script += "24000 mouse move 0 -100\n" + Click(24050);
     script += "24600 mouse move -70 -3\n" + Click(24650);
     script += "25200 mouse move 20 115\n" + Click(25250);
-    script += "28000 close\n";
+    const std::filesystem::path inPlay = run.Scratch() / "in_play.state";
+    script += "27000 state " + inPlay.string() + "\n28000 close\n";
     const e2e::ProgramResult first = run.Run(script);
     ASSERT_TRUE(first.exited) << first.errors;
     EXPECT_EQ(first.exitCode, 0);
@@ -58,9 +60,14 @@ TEST(MenuPlaythrough, ANewPlayerAndTheVolumeAreThereAtTheNextStart) {
     EXPECT_EQ(store->CurrentProfile, 1);
     EXPECT_EQ(store->MusicVolume, 25u);
     EXPECT_EQ(store->Profiles[1].LastPack[1], 1) << "play started in the second pack";
+    const std::string played = testsupport::ReadText(inPlay);
+    for (const char* line : {"app_mode=1\n", "set=1\n", "pack=1\n", "level=0\n", "player=ann\n", "players=2\n",
+                             "volume_music=25\n"})
+        EXPECT_NE(played.find(line), std::string::npos) << line << " in\n" << played;
 
     // The second start reads the store and saves it again as it found it.
-    const e2e::ProgramResult second = run.Run("20000 close\n");
+    const std::filesystem::path menu = run.Scratch() / "menu.state";
+    const e2e::ProgramResult second = run.Run("19900 state " + menu.string() + "\n20000 close\n");
     ASSERT_TRUE(second.exited) << second.errors;
     std::optional<ProfileStoreContent> again = ReadStore(run);
     ASSERT_TRUE(again);
@@ -69,6 +76,9 @@ TEST(MenuPlaythrough, ANewPlayerAndTheVolumeAreThereAtTheNextStart) {
     EXPECT_EQ(again->CurrentProfile, 1);
     EXPECT_EQ(again->MusicVolume, 25u);
     EXPECT_EQ(again->Profiles[1].LastPack[1], 1);
+    const std::string shown = testsupport::ReadText(menu);
+    for (const char* line : {"app_mode=0\n", "screen=0\n", "player=ann\n", "volume_music=25\n"})
+        EXPECT_NE(shown.find(line), std::string::npos) << line << " in\n" << shown;
 }
 
 }  // namespace
