@@ -268,7 +268,9 @@ bool Menu::Init() {
 
     PlacePointerOn(MainPlay);
 
-    // The key-binding page is a later addition: its screen shows its pictures and buttons only.
+    // Key-binding page (not built yet): created here at the first load, then
+    // ControlsPage::Init(HighscoreFont); Release calls ControlsPage::ReleaseResources and the
+    // destructor deletes the page.
 
     if (!VideoModeSwitchPending) UpdateMusic(true);
     UpdateLevelMapButtons();
