@@ -41,7 +41,7 @@ TEST(MenuPlaythrough, ANewPlayerAndTheVolumeAreThereAtTheNextStart) {
     script += "21700 mouse move 0 55\n" + Click(21750);
     // A new player named by typing, confirmed with Enter, then OK.
     script += "22300 mouse move -65 10\n" + Click(22350);
-    script += "22800 text ann\n" + Key(22900, "Return");
+    script += "22800 text Anč\n" + Key(22900, "Return");
     script += "23400 mouse move 65 35\n" + Click(23450);
     // The normal set, its second pack, and its first level started.
     script += "24000 mouse move 0 -100\n" + Click(24050);
@@ -56,12 +56,12 @@ TEST(MenuPlaythrough, ANewPlayerAndTheVolumeAreThereAtTheNextStart) {
     std::optional<ProfileStoreContent> store = ReadStore(run);
     ASSERT_TRUE(store);
     ASSERT_EQ(store->Profiles.size(), 2u);
-    EXPECT_EQ(NameText(store->Profiles[1].Name), u"ann");
+    EXPECT_EQ(NameText(store->Profiles[1].Name), u"an\u010D") << "typed in the code page, capitals as small letters";
     EXPECT_EQ(store->CurrentProfile, 1);
     EXPECT_EQ(store->MusicVolume, 25u);
     EXPECT_EQ(store->Profiles[1].LastPack[1], 1) << "play started in the second pack";
     const std::string played = testsupport::ReadText(inPlay);
-    for (const char* line : {"app_mode=1\n", "set=1\n", "pack=1\n", "level=0\n", "player=ann\n", "players=2\n",
+    for (const char* line : {"app_mode=1\n", "set=1\n", "pack=1\n", "level=0\n", "player=an\xC4\x8D\n", "players=2\n",
                              "volume_music=25\n"})
         EXPECT_NE(played.find(line), std::string::npos) << line << " in\n" << played;
 
@@ -72,12 +72,12 @@ TEST(MenuPlaythrough, ANewPlayerAndTheVolumeAreThereAtTheNextStart) {
     std::optional<ProfileStoreContent> again = ReadStore(run);
     ASSERT_TRUE(again);
     ASSERT_EQ(again->Profiles.size(), 2u);
-    EXPECT_EQ(NameText(again->Profiles[1].Name), u"ann");
+    EXPECT_EQ(NameText(again->Profiles[1].Name), u"an\u010D");
     EXPECT_EQ(again->CurrentProfile, 1);
     EXPECT_EQ(again->MusicVolume, 25u);
     EXPECT_EQ(again->Profiles[1].LastPack[1], 1);
     const std::string shown = testsupport::ReadText(menu);
-    for (const char* line : {"app_mode=0\n", "screen=0\n", "player=ann\n", "volume_music=25\n"})
+    for (const char* line : {"app_mode=0\n", "screen=0\n", "player=an\xC4\x8D\n", "volume_music=25\n"})
         EXPECT_NE(shown.find(line), std::string::npos) << line << " in\n" << shown;
 }
 
