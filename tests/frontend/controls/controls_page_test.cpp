@@ -150,7 +150,9 @@ TEST_P(Capture, TakesTheFirstUsablePressAndUnbindsItsDuplicates) {
     EXPECT_EQ(page.Waiting(c.slot), c.stillWaiting);
     for (auto [slot, code] : c.expected) EXPECT_EQ(page.Code(slot), code) << "slot " << slot;
     for (auto [slot, code] : c.expected) {
-        if (code == -1 && slot < kFirstControllerSlot) EXPECT_EQ(Name(slot), UnboundName()) << "slot " << slot;
+        if (code == -1 && slot < kFirstControllerSlot) {
+            EXPECT_EQ(Name(slot), UnboundName()) << "slot " << slot;
+        }
     }
 }
 
