@@ -19,7 +19,8 @@ const std::vector<std::string> kKeys = {"app_mode",    "set",          "pack",  
                                         "lives",       "score",        "gems_left",     "level_complete",
                                         "game_over",   "restart_state", "paused",       "hero_column",
                                         "hero_row",    "hero_alive",   "held_item",     "monsters",
-                                        "holes",       "panel",        "fade",          "frame"};
+                                        "holes",       "hero_state",   "hero_x",        "hero_y",
+                                        "panel",       "fade",         "frame"};
 
 // The keys in their order and their values; fails the test on a line that is not key=value.
 std::vector<std::pair<std::string, std::string>> ParseReport(const std::string& text) {
