@@ -45,6 +45,31 @@ TEST_F(SceneTest, UpdateRunsTheStepsWithTheirOwnStepTime) {
     EXPECT_EQ(StepTime, 0.0);
 }
 
+TEST_F(SceneTest, EveryStepRunsThePassesInTheirOrder) {
+    static std::vector<std::string> seen;
+    static std::vector<double> stepTimes;
+    seen.clear();
+    stepTimes.clear();
+    GameScene::passObserver = [](const char* pass) {
+        seen.emplace_back(pass);
+        stepTimes.push_back(StepTime);
+    };
+    const std::vector<std::string> order = {
+        "UpdateHeroDeath", "UpdateHero",     "UpdateCamera",   "UpdateMonsters",   "UpdateCorpses",
+        "UpdateHoles",     "UpdateGems",     "UpdateExits",    "UpdateTeleports",  "UpdatePointers",
+        "UpdateRespawns",  "UpdateBonuses",  "UpdateItems",    "UpdateFakeHeroes", "UpdateTraps",
+        "UpdateBombs",     "UpdateEscapeLadders", "UpdateMessages", "Effects"};
+    scene.effects = new EffectsManager;
+    GameFrameTime = 2.5;
+    scene.Update();
+    GameScene::passObserver = nullptr;
+    ASSERT_EQ(seen.size(), 3 * order.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], order[i % order.size()]) << i;
+        EXPECT_EQ(stepTimes[i], i < 2 * order.size() ? 1.0 : 0.5) << i;
+    }
+}
+
 TEST_F(SceneTest, ListPassUpdatesThenAdvancesEachObjectInOrder) {
     SceneList list{new Probe("a"), new Probe("b")};
     StepTime = 0.5;
@@ -58,17 +83,17 @@ TEST_F(SceneTest, ListPassUpdatesThenAdvancesEachObjectInOrder) {
 }
 
 TEST_F(SceneTest, RemovalKeepsTheOrderOfTheRest) {
-    struct Spec {
+    struct ObjectState {
         int finished;
         double fade;
     };
-    const Spec specs[] = {{0, 1.0}, {1, 0.0}, {0, 0.0}, {1, 0.5}, {1, 0.0}, {0, 1.0}};
+    const ObjectState states[] = {{0, 1.0}, {1, 0.0}, {0, 0.0}, {1, 0.5}, {1, 0.0}, {0, 1.0}};
     auto make = [&] {
         SceneList list;
         for (int i = 0; i < 6; ++i) {
             auto* p = new Probe(std::to_string(i));
-            p->finished = specs[i].finished;
-            p->fade = specs[i].fade;
+            p->finished = states[i].finished;
+            p->fade = states[i].fade;
             list.push_back(p);
         }
         return list;
