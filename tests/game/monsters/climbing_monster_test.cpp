@@ -354,6 +354,24 @@ TEST_F(ClimbingMonsterTest, StandingCentredOnAnotherMonsterItMayNotStepAside) {
     EXPECT_DOUBLE_EQ(m.posy_ground, 80.0);
 }
 
+TEST_F(ClimbingMonsterTest, LetsGoOfABarOnlyWhenNoMonsterStandsBelow) {
+    LoadMap({
+        "......",
+        "..-...",
+        "......",
+        "......",
+        "######",
+    });
+    Target(2, 3);
+    for (bool below : {true, false}) {
+        Monster m(2, 1, 0);
+        for (int i = 0; i < 60; ++i) Step(m, below ? std::vector<std::pair<int, int>>{{2, 2}} : std::vector<std::pair<int, int>>{});
+        // Held on the bar, it keeps wanting down; free, it has dropped to the target's row.
+        if (below) EXPECT_EQ(m.direction, 3);
+        EXPECT_DOUBLE_EQ(m.posy_ground, below ? 80.0 : 160.0) << below;
+    }
+}
+
 TEST_F(ClimbingMonsterTest, TeleportSkipsAnOccupiedExitPad) {
     std::vector<std::string> map = {
         "..........",
