@@ -33,6 +33,13 @@ void AddFrontEnd(Lines& out) {
     out.emplace_back("level", data ? Num(data->GetLevel()) : "");
 }
 
+// The hero's state by name and his position: x of his centre and y of his feet, whole pixels.
+void AddHero(Lines& out, const Hero* hero) {
+    out.emplace_back("hero_state", hero ? hero->StateName() : "");
+    out.emplace_back("hero_x", hero ? Num(static_cast<long long>(hero->posx)) : "");
+    out.emplace_back("hero_y", hero ? Num(static_cast<long long>(hero->posy_ground)) : "");
+}
+
 void AddPlay(Lines& out) {
     const bool play = LevelLoaded();
     auto inPlay = [play](long long value) { return play ? Num(value) : std::string(); };
@@ -54,6 +61,7 @@ void AddPlay(Lines& out) {
     out.emplace_back("monsters_trapped", inPlay(census.trapped));
     out.emplace_back("monsters_pending", inPlay(census.pending));
     out.emplace_back("holes", inPlay(static_cast<long long>(HoleList.size())));
+    AddHero(out, play ? PlayScene.hero : nullptr);
 }
 
 }  // namespace
