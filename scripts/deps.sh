@@ -7,13 +7,15 @@ set -euo pipefail
 
 # What a minimal Debian 12 (debootstrap's minbase) lacks. clang only recommends its runtimes, so
 # the sanitizer and fuzzer libraries are named here; gcc's sanitizer runtimes come with
-# build-essential.
+# build-essential. "locales" brings only the locale sources: the test of locale independence
+# builds its own comma locale from them, nothing is generated for the system.
 packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libpng-dev libjpeg-dev zlib1g-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libcairo2-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  locales
 )
 
 say() { echo "scripts/deps.sh: $*" >&2; }
@@ -73,6 +75,7 @@ done
 for f in DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSerif-Bold.ttf DejaVuSansMono-Bold.ttf; do
   need_file "/usr/share/fonts/truetype/dejavu/$f" fonts-dejavu-core
 done
+need_file /usr/share/i18n/locales/de_DE locales
 arch=$(uname -m)
 need_runtime c++ libasan.so build-essential
 need_runtime c++ libubsan.so build-essential

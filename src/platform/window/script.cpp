@@ -23,7 +23,7 @@
 namespace platform {
 namespace {
 
-enum class Kind { Key, Text, MouseMove, MouseButton, MouseWheel, JoyAxis, JoyButton, Window, Screenshot };
+enum class Kind { Key, Text, MouseMove, MouseButton, MouseWheel, JoyAxis, JoyButton, Window, Screenshot, State };
 
 struct ScriptEvent {
     uint32_t timeMs = 0;
@@ -32,7 +32,7 @@ struct ScriptEvent {
     bool down = false;
     int32_t a = 0;  // scancode, dx, button, axis or window event
     int32_t b = 0;  // dy or value
-    std::string text;  // typed text or screenshot file
+    std::string text;  // typed text, screenshot or state file
 };
 
 struct Script {
@@ -42,6 +42,7 @@ struct Script {
     size_t next = 0;
     std::string error;
     ScreenshotWriter screenshotWriter;
+    StateWriter stateWriter;
 };
 
 Script& ScriptState() {
@@ -167,6 +168,12 @@ bool ParseLine(std::string_view line, ScriptEvent& ev, std::string& why) {
         ev.text = std::string(w[2]);
         return true;
     }
+    if (name == "state") {
+        if (!expect(3)) return false;
+        ev.kind = Kind::State;
+        ev.text = std::string(w[2]);
+        return true;
+    }
     why = "unknown event \"" + std::string(name) + "\"";
     return false;
 }
@@ -242,6 +249,11 @@ void Perform(const ScriptEvent& ev) {
         case Kind::Screenshot: {
             bool written = ScriptState().screenshotWriter && ScriptState().screenshotWriter(ev.text);
             if (!written) std::fprintf(stderr, "dunforge2: script line %d: cannot write screenshot %s\n", ev.line, ev.text.c_str());
+            break;
+        }
+        case Kind::State: {
+            bool written = ScriptState().stateWriter && ScriptState().stateWriter(ev.text);
+            if (!written) std::fprintf(stderr, "dunforge2: script line %d: cannot write state %s\n", ev.line, ev.text.c_str());
             break;
         }
     }
@@ -356,5 +368,6 @@ void StopScript() {
 }
 
 void SetScreenshotWriter(ScreenshotWriter writer) { ScriptState().screenshotWriter = std::move(writer); }
+void SetStateWriter(StateWriter writer) { ScriptState().stateWriter = std::move(writer); }
 
 }  // namespace platform

@@ -45,6 +45,31 @@ TEST_F(SceneTest, UpdateRunsTheStepsWithTheirOwnStepTime) {
     EXPECT_EQ(StepTime, 0.0);
 }
 
+TEST_F(SceneTest, EveryStepRunsThePassesInTheirOrder) {
+    static std::vector<std::string> seen;
+    static std::vector<double> stepTimes;
+    seen.clear();
+    stepTimes.clear();
+    GameScene::passObserver = [](const char* pass) {
+        seen.emplace_back(pass);
+        stepTimes.push_back(StepTime);
+    };
+    const std::vector<std::string> order = {
+        "UpdateHeroDeath", "UpdateHero",     "UpdateCamera",   "UpdateMonsters",   "UpdateCorpses",
+        "UpdateHoles",     "UpdateGems",     "UpdateExits",    "UpdateTeleports",  "UpdatePointers",
+        "UpdateRespawns",  "UpdateBonuses",  "UpdateItems",    "UpdateFakeHeroes", "UpdateTraps",
+        "UpdateBombs",     "UpdateEscapeLadders", "UpdateMessages", "Effects"};
+    scene.effects = new EffectsManager;
+    GameFrameTime = 2.5;
+    scene.Update();
+    GameScene::passObserver = nullptr;
+    ASSERT_EQ(seen.size(), 3 * order.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], order[i % order.size()]) << i;
+        EXPECT_EQ(stepTimes[i], i < 2 * order.size() ? 1.0 : 0.5) << i;
+    }
+}
+
 TEST_F(SceneTest, ListPassUpdatesThenAdvancesEachObjectInOrder) {
     SceneList list{new Probe("a"), new Probe("b")};
     StepTime = 0.5;
