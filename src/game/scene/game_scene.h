@@ -113,6 +113,8 @@ public:
     // bonus on every bonus spot.
     void AwardLastGem(bool withHint);                                               // gem_pass.cpp
     void ShowMessage(const std::u16string& text, double x, double y, int holdTime);  // message_pass.cpp
+    // Clears the allowed moves of climbing monsters that another one stands in the way of.
+    void MonstersBlockEachOther();                                                  // monster_pass.cpp
 
     // The generic list pass: Update, then an advancing Draw, for every object in order.
     static void RunListPass(SceneList& list);

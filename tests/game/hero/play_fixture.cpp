@@ -3,6 +3,7 @@
 
 #include "engine/core/timer.h"
 #include "engine/input/input.h"
+#include "engine/renderer/renderer.h"
 #include "frontend/gamedata/key_bindings.h"
 #include "game/holes/hole.h"
 #include "game/resources/descriptors.h"
@@ -107,6 +108,8 @@ void PlayFixture::SetUp() {
     HeldItem = 0;
     FreezeAnimations = 0;
     GamePaused = 0;
+    ScreenWidth = 800;
+    ScreenHeight = 600;
     platform::ResetInputDevices();
     ReadControlsFrom("no such file.ini");
     pKeyboard = new InputDevice(platform::InputDevice::Keyboard);
