@@ -61,6 +61,12 @@ void AddPlay(Lines& out) {
     out.emplace_back("monsters_trapped", inPlay(census.trapped));
     out.emplace_back("monsters_pending", inPlay(census.pending));
     out.emplace_back("holes", inPlay(static_cast<long long>(HoleList.size())));
+    // Exits whose opening has run to its end (a gem exit shown, a key exit opened).
+    long long open = 0;
+    if (play)
+        for (const GameObject* exit : PlayScene.lists[kExitList]) open += exit->appearing ? 1 : 0;
+    out.emplace_back("open_exits", inPlay(open));
+    out.emplace_back("exits", inPlay(static_cast<long long>(PlayScene.lists[kExitList].size())));
     AddHero(out, play ? PlayScene.hero : nullptr);
 }
 

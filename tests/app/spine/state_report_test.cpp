@@ -20,8 +20,8 @@ const std::vector<std::string> kKeys = {"app_mode",    "set",          "pack",  
                                         "lives",       "score",        "gems_left",     "level_complete",
                                         "game_over",   "restart_state", "paused",       "hero_column",
                                         "hero_row",    "hero_alive",   "held_item",     "monsters",
-                                        "monsters_trapped", "monsters_pending", "holes", "hero_state",
-                                        "hero_x",      "hero_y",       "frame"};
+                                        "monsters_trapped", "monsters_pending", "holes", "open_exits", "exits",
+                                        "hero_state",  "hero_x",       "hero_y",        "frame"};
 
 // The keys in their order and their values; fails the test on a line that is not key=value.
 std::vector<std::pair<std::string, std::string>> ParseReport(const std::string& text) {
