@@ -5,6 +5,7 @@
 #include "app/spine/state_report.h"
 #include "engine/core/handover.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/monster_pass.h"
 #include "game/world/game_globals.h"
 
 #include <map>
@@ -19,8 +20,9 @@ const std::vector<std::string> kKeys = {"app_mode",    "set",          "pack",  
                                         "lives",       "score",        "gems_left",     "level_complete",
                                         "game_over",   "restart_state", "paused",       "hero_column",
                                         "hero_row",    "hero_alive",   "held_item",     "monsters",
-                                        "holes",       "hero_state",   "hero_x",        "hero_y",
-                                        "panel",       "fade",         "frame"};
+                                        "monsters_trapped", "monsters_pending", "holes", "open_exits", "exits",
+                                        "hero_state",  "hero_x",       "hero_y",        "panel",         "fade",
+                                        "frame"};
 
 // The keys in their order and their values; fails the test on a line that is not key=value.
 std::vector<std::pair<std::string, std::string>> ParseReport(const std::string& text) {
@@ -74,7 +76,8 @@ TEST_F(SpineRun, StateInPlayReportsTheLevelAndTheHero) {
         EXPECT_EQ(values.at("paused"), "0");
         EXPECT_EQ(values.at("panel"), "");
         EXPECT_EQ(values.at("fade"), "100");
-        EXPECT_EQ(values.at("monsters"), std::to_string(PlayScene.MonsterList().size()));
+        EXPECT_EQ(values.at("monsters"), std::to_string(CountMonsters(PlayScene).living));
+        EXPECT_EQ(values.at("monsters_pending"), "0");
         // The report is what the game holds at that moment.
         const auto now = AsMap(ParseReport(StateReportText()));
         EXPECT_EQ(now.at("gems_left"), values.at("gems_left"));
