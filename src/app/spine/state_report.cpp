@@ -6,6 +6,7 @@
 #include "engine/core/handover.h"
 #include "engine/core/timer.h"
 #include "frontend/menu/menu.h"
+#include "frontend/menu/menu_state.h"
 #include "game/holes/hole.h"
 #include "game/interface/game_interface.h"
 #include "game/scene/game_scene.h"
@@ -31,6 +32,8 @@ void AddFrontEnd(Lines& out) {
     out.emplace_back("set", data ? Num(data->ActiveSet) : "");
     out.emplace_back("pack", data ? Num(data->CurrentPack) : "");
     out.emplace_back("level", data ? Num(data->GetLevel()) : "");
+    if (FrontEndMenu)
+        for (auto& line : MenuStateLines(*FrontEndMenu)) out.push_back(std::move(line));
 }
 
 void AddPlay(Lines& out) {

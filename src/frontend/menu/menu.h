@@ -292,6 +292,8 @@ private:
     void DrawPlayerLine(const MenuPoint& at, uint32_t labelColour, uint32_t nameColour, int ox, int oy);
     void DrawPlayersDialogs(int ox, int oy);
     bool JoyHeld(const platform::JoystickState& state, int button) const;
+    // A slot of the key-binding page waits for its key: the page's keys are its own.
+    bool ControlsCapturing() const;
 
     std::array<std::unique_ptr<Regulator>, 2> regulators_;
     bool skipMusicUpdate_ = false;

@@ -281,14 +281,15 @@ void Menu::OnCommand(int command) {
             break;
         }
         case 35:
-            // The key-binding page's own loading is a later addition.
+            // Key-binding page (not built yet): ControlsPage::Load drops the unsaved bindings here.
             PlayMenuSound(MenuSound::ClickButton);
             ScreenChange(kScreenOptions);
             PointerTo(OptionCancel);
             PlayMenuSound(MenuSound::SwitchScreen);
             break;
         case 36: {
-            // The key-binding page's saving is a later addition; the controller buttons are re-read.
+            // Key-binding page (not built yet): ControlsPage::Save comes first; the controller
+            // buttons are re-read from what it saved.
             PlayMenuSound(MenuSound::ClickButton);
             const std::string controls = DataFolder + "Controls.ini";
             JoyDigLeft = platform::GetProfileInt("CONTROLS", "JoyDigLeft", -1, controls);
@@ -323,7 +324,7 @@ void Menu::OnCommand(int command) {
             PlayMenuSound(MenuSound::ClickArrow);
             break;
         case 44:
-            // Resetting the bindings belongs to the key-binding page, a later addition.
+            // Key-binding page (not built yet): ControlsPage::ResetDefaults.
             PlayMenuSound(MenuSound::ClickButton);
             break;
         case 48:

@@ -202,6 +202,8 @@ void Menu::LoadTexts() {
 
 bool Menu::Init() {
     using menulayout::kSurfacesIni;
+    // A second load without a release in between replaces what the first one loaded.
+    Release();
     LoadFailures = 0;
     const std::string controls = DataFolder + "Controls.ini";
     JoyDigLeft = platform::GetProfileInt("CONTROLS", "JoyDigLeft", -1, controls);
@@ -266,7 +268,9 @@ bool Menu::Init() {
 
     PlacePointerOn(MainPlay);
 
-    // The key-binding page is a later addition: its screen shows its pictures and buttons only.
+    // Key-binding page (not built yet): created here at the first load, then
+    // ControlsPage::Init(HighscoreFont); Release calls ControlsPage::ReleaseResources and the
+    // destructor deletes the page.
 
     if (!VideoModeSwitchPending) UpdateMusic(true);
     UpdateLevelMapButtons();

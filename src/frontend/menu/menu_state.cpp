@@ -5,7 +5,7 @@
 #include "frontend/menu/menu.h"
 #include "platform/os/codepage.h"
 
-std::string MenuStateLines(const Menu& menu) {
+std::vector<std::pair<std::string, std::string>> MenuStateLines(const Menu& menu) {
     const GameData& d = menu.MenuGameData;
     std::string player;
     if (d.CurrentProfile >= 0 && size_t(d.CurrentProfile) < d.Profiles.size())
@@ -13,15 +13,12 @@ std::string MenuStateLines(const Menu& menu) {
     // A name is one line of the state.
     for (char& c : player)
         if (c == '\n' || c == '\r') c = ' ';
-    std::string out;
-    auto line = [&out](const char* key, const std::string& value) { out += std::string(key) + "=" + value + "\n"; };
+    std::vector<std::pair<std::string, std::string>> out;
+    auto line = [&out](const char* key, const std::string& value) { out.emplace_back(key, value); };
     line("screen", std::to_string(menu.Screen));
     line("player", player);
     line("players", std::to_string(d.Profiles.size()));
     line("volume_music", std::to_string(MusicVolume));
     line("volume_sound", std::to_string(SoundVolume));
-    line("map_set", std::to_string(d.ActiveSet));
-    line("map_pack", std::to_string(d.CurrentPack));
-    line("map_level", std::to_string(d.CurrentLevel + 1));
     return out;
 }

@@ -1,11 +1,13 @@
-// The menu's part of the game's state lines (the script's "state" event): what a scripted run
+// The menu's part of the game's state report (the script's "state" event): what a scripted run
 // reads to know where the menu stands without reading pixels.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class Menu;
 
-// "key=value" lines, each ending in "\n": screen, player, players, volume_music, volume_sound and
-// the level map's map_set (0 easy, 1 normal), map_pack (index) and map_level (as shown, from 1).
-std::string MenuStateLines(const Menu& menu);
+// In this order: screen (the menu screen's number), player (the current player's name), players
+// (how many), volume_music and volume_sound (0 to 100).
+std::vector<std::pair<std::string, std::string>> MenuStateLines(const Menu& menu);

@@ -14,7 +14,8 @@ namespace {
 
 using spinetest::SpineRun;
 
-const std::vector<std::string> kKeys = {"app_mode",    "set",          "pack",          "level",     "world",
+const std::vector<std::string> kKeys = {"app_mode",    "set",          "pack",          "level",     "screen",
+                                        "player",      "players",      "volume_music",  "volume_sound", "world",
                                         "lives",       "score",        "gems_left",     "level_complete",
                                         "game_over",   "restart_state", "paused",       "hero_column",
                                         "hero_row",    "hero_alive",   "held_item",     "monsters",

@@ -179,4 +179,29 @@ TEST_F(Motion, TheFadeOutHandsOverToPlayAndTheNextLoadOpensTheHighscores) {
     EXPECT_TRUE(M().HighscoreEntryClosed) << "a score of 0 enters no table";
 }
 
+// A track that has ended, and every change of track.
+class EndedMusic : public frontend::MusicPlayer {
+public:
+    explicit EndedMusic(std::vector<std::string>& changes) : changes_(changes) {}
+    bool IsMusicPlaying() override { return false; }
+    void Play(bool) override {}
+    void ChangeMusic(const std::string& path, bool) override { changes_.push_back(path); }
+
+private:
+    std::vector<std::string>& changes_;
+};
+
+TEST_F(Motion, TheFrameThatHandsOverPicksNoTrackBeforeTheLevelDoes) {
+    std::vector<std::string> changes;
+    frontend::Music = std::make_unique<EndedMusic>(changes);
+    M().OnCommand(40);
+    M().OnCommand(10);
+    while (AppMode == 0) Frame();
+    EXPECT_TRUE(changes.empty()) << "the driver's music update in the hand-over frame";
+    // The level load then asks for its world's track.
+    M().UpdateMusic(true);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], M().MenuGameData.MusicPlaylist[size_t(WorldIndex)]);
+}
+
 }  // namespace

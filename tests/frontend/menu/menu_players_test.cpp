@@ -283,16 +283,15 @@ TEST_F(Players, PlayersScoresAndVolumesComeBackAtTheNextStart) {
 
 namespace {
 
-TEST_F(Players, TheStateLinesTellTheScreenThePlayerAndTheLevelMap) {
+TEST_F(Players, TheStateLinesTellTheScreenAndThePlayer) {
     Create(u"ann");
     M().OnCommand(40);
-    M().OnCommand(48);
     MusicVolume = 25;
     SoundVolume = 80;
-    const std::string lines = MenuStateLines(M());
-    for (const char* expected : {"screen=6\n", "player=ann\n", "players=2\n", "volume_music=25\n", "volume_sound=80\n",
-                                 "map_set=1\n", "map_pack=0\n", "map_level=2\n"})
-        EXPECT_NE(lines.find(expected), std::string::npos) << expected << " in\n" << lines;
+    using Lines = std::vector<std::pair<std::string, std::string>>;
+    const Lines expected{{"screen", "6"}, {"player", "ann"}, {"players", "2"}, {"volume_music", "25"},
+                         {"volume_sound", "80"}};
+    EXPECT_EQ(MenuStateLines(M()), expected);
 }
 
 }  // namespace
