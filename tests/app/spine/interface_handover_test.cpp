@@ -43,6 +43,8 @@ protected:
         FrontEndMenu = nullptr;
         menu_.reset();
         MainRenderer.Cleanup();
+        // No mixing while the globals are destroyed.
+        platform::CloseAudio();
     }
     GameData& Data() { return menu_->MenuGameData; }
 
