@@ -41,7 +41,8 @@ TEST(Startup, WithoutTheShortcutTheErrorShowsAndNothingStarts) {
     const e2e::ProgramResult r = run.Run("100 close\n");
     ASSERT_TRUE(r.started);
     ASSERT_TRUE(r.exited);
-    EXPECT_EQ(r.exitCode, 0);
+    // A run stopped by a failure says so in its status.
+    EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.errors.find(kCorruptText), std::string::npos) << r.errors;
     EXPECT_FALSE(std::filesystem::exists(run.LogFile()));
 }
@@ -126,7 +127,7 @@ TEST(Startup, FailedStartLogsItWithoutTheShutdown) {
     testsupport::WriteText(run.DataDir() / "config.ini", config);
     const e2e::ProgramResult r = run.Run("5000 close\n");
     ASSERT_TRUE(r.exited) << r.errors;
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.exitCode, 0);
     const std::string log = testsupport::ReadText(run.LogFile());
     const std::string failed = "InitApp   FAILED";
     ASSERT_GE(log.size(), failed.size()) << log;
@@ -149,7 +150,18 @@ TEST(Startup, BadScriptLineStopsTheRunWithItsLine) {
     ProgramRun run(testsupport::GameDir());
     const e2e::ProgramResult r = run.Run("100 jump\n");
     ASSERT_TRUE(r.exited);
+    EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.errors.find("script line 1"), std::string::npos) << r.errors;
+    EXPECT_FALSE(std::filesystem::exists(run.LogFile())) << "nothing started";
+}
+
+TEST(Startup, UnreadableScriptStopsTheRunWithAFailure) {
+    ProgramRun run(testsupport::GameDir());
+    run.extraEnv["DUNFORGE2_SCRIPT"] = (run.Scratch() / "no such script").string();
+    const e2e::ProgramResult r = run.Run("");
+    ASSERT_TRUE(r.exited);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errors.find("cannot read the script"), std::string::npos) << r.errors;
 }
 
 }  // namespace

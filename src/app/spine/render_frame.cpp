@@ -18,6 +18,8 @@
 
 #include <string>
 
+uint64_t PresentedFrames = 0;
+
 namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
@@ -98,4 +100,5 @@ void RenderFrame() {
     if (AppMode == 0) FrontEndFrame();
     else if (AppMode == 1) PlayFrame();
     FrameDrawable.Present();
+    ++PresentedFrames;
 }

@@ -8,8 +8,11 @@ inline constexpr int kScreenWidth = 800;
 inline constexpr int kScreenHeight = 600;
 
 extern void* AppInstance;
+// Frames presented since the start (the state report's frame number).
+extern uint64_t PresentedFrames;
 
-// Runs the whole program once the global objects exist; always 0.
+// Runs the whole program once the global objects exist: 0 after a normal close, 1 when the run
+// stopped because something failed (a script that cannot be read, no "play.url", a failed start-up).
 int WinMain(void* instance, void* previous, char* commandLine, int show);
 // 0, or the negative status of the step that failed.
 int InitApp();

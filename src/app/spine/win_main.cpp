@@ -1,6 +1,8 @@
 // The program's run: the "play.url" check, the start-up, the message loop and the shutdown.
 #include "app/spine/spine.h"
 
+#include "app/spine/state_report.h"
+
 #include "engine/core/handover.h"
 #include "engine/core/log.h"
 #include "engine/core/window.h"
@@ -23,6 +25,7 @@ void* AppInstance = nullptr;
 namespace {
 
 constexpr const char* kShortcut = "play.url";
+constexpr int kRunFailed = 1;
 constexpr const char* kCorruptText = "Some files are corrupt. The game may not run. Please reinstall the game";
 
 volatile std::sig_atomic_t CloseSignalled = 0;
@@ -57,6 +60,7 @@ bool ShortcutReadable() {
 // Starts a script named by the environment; false when one was named and cannot run.
 bool StartScript() {
     platform::SetScreenshotWriter(&platform::display::WriteLastFramePng);
+    platform::SetStateWriter(&WriteStateReport);
     platform::StartScriptFromEnvironment();
     // On the virtual clock presenting must move time on, or the timed screens would never end; the
     // display does it when it is told the frame time.
@@ -91,16 +95,16 @@ void Leave() {
 int WinMain(void* instance, void*, char*, int) {
     AppInstance = instance;
     // A script that cannot be read has said why; the run does not start.
-    if (!StartScript()) return 0;
+    if (!StartScript()) return kRunFailed;
     if (!ShortcutReadable()) {
         MainWindow.ShowErrorBox(kCorruptText);
         Leave();
-        return 0;
+        return kRunFailed;
     }
     if (InitApp() < 0) {
         Log::Write(AppLog, "InitApp   FAILED");
         platform::display::Close();
-        return 0;
+        return kRunFailed;
     }
     InstallCloseSignals();
     RunMessageLoop();

@@ -292,9 +292,13 @@ private:
     void DrawPlayerLine(const MenuPoint& at, uint32_t labelColour, uint32_t nameColour, int ox, int oy);
     void DrawPlayersDialogs(int ox, int oy);
     bool JoyHeld(const platform::JoystickState& state, int button) const;
+    // A slot of the key-binding page waits for its key: the page's keys are its own.
+    bool ControlsCapturing() const;
 
     std::array<std::unique_ptr<Regulator>, 2> regulators_;
     bool skipMusicUpdate_ = false;
+    int savedMusicVolume_ = 50;
+    int savedSoundVolume_ = 100;
     double backgroundX_ = 400.0;
     double backgroundY_ = 300.0;
 };

@@ -139,6 +139,8 @@ void Menu::OnCommand(int command) {
             PointerTo(OptionOk);
             SavedMusicPercent = menuw::Percent(MusicRegulator);
             SavedSoundPercent = menuw::Percent(SoundRegulator);
+            savedMusicVolume_ = MusicVolume;
+            savedSoundVolume_ = SoundVolume;
             PlayMenuSound(MenuSound::SwitchScreen);
             break;
         case 4:
@@ -175,8 +177,9 @@ void Menu::OnCommand(int command) {
             menuw::SetPercent(SoundRegulator, SavedSoundPercent);
             menuw::SetPercent(MusicRegulator, SavedMusicPercent);
             UpdateRegulatorColours();
-            SetMusicVolumeNow(menuw::Percent(MusicRegulator));
-            SetSoundVolumeNow(menuw::Percent(SoundRegulator));
+            // The volumes of the screen's start exactly, not as read back from the knobs' pixels.
+            SetMusicVolumeNow(savedMusicVolume_);
+            SetSoundVolumeNow(savedSoundVolume_);
             ScreenChange(kScreenMain);
             PointerTo(MainPlay);
             PlayMenuSound(MenuSound::SwitchScreen);
@@ -278,14 +281,15 @@ void Menu::OnCommand(int command) {
             break;
         }
         case 35:
-            // The key-binding page's own loading is a later addition.
+            // Key-binding page (not built yet): ControlsPage::Load drops the unsaved bindings here.
             PlayMenuSound(MenuSound::ClickButton);
             ScreenChange(kScreenOptions);
             PointerTo(OptionCancel);
             PlayMenuSound(MenuSound::SwitchScreen);
             break;
         case 36: {
-            // The key-binding page's saving is a later addition; the controller buttons are re-read.
+            // Key-binding page (not built yet): ControlsPage::Save comes first; the controller
+            // buttons are re-read from what it saved.
             PlayMenuSound(MenuSound::ClickButton);
             const std::string controls = DataFolder + "Controls.ini";
             JoyDigLeft = platform::GetProfileInt("CONTROLS", "JoyDigLeft", -1, controls);
@@ -320,12 +324,12 @@ void Menu::OnCommand(int command) {
             PlayMenuSound(MenuSound::ClickArrow);
             break;
         case 44:
-            // Resetting the bindings belongs to the key-binding page, a later addition.
+            // Key-binding page (not built yet): ControlsPage::ResetDefaults.
             PlayMenuSound(MenuSound::ClickButton);
             break;
         case 48:
         case 49:
-            d.StepLevel(command == 49);
+            if (!d.StepLevel(command == 49)) Log::Write(AppLog, "Menu -> the level could not be changed\n");
             UpdateLevelMapButtons();
             RefreshPreview();
             PlayMenuSound(MenuSound::ClickButton);

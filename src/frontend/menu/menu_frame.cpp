@@ -166,6 +166,8 @@ void Menu::ScrollBackground(double dx, double dy) {
 }
 
 void Menu::DrawPointer() {
+    // Key-binding page (not built yet): its PointerHover turns the pointer's animation round and
+    // is cleared after this drawing.
     if (CursorStrip.pages.empty()) return;
     DrawAnimFrame(CursorStrip, &CursorAnim, PointerX, PointerY, UiFrameTime, 1, 1, -1.0, 0, 1, 0, kOpaqueWhite,
                   nullptr, nullptr, nullptr, 0.0f, 0, nullptr);

@@ -4,6 +4,7 @@
 
 #include "engine/core/handover.h"
 #include "engine/core/log.h"
+#include "engine/core/window.h"
 #include "engine/loading/loading_screen.h"
 #include "engine/sound/sound.h"
 #include "engine/uini/uini.h"
@@ -60,6 +61,10 @@ Menu::Menu() {
 Menu::~Menu() {
     DropPendingProfile();
     Release();
+    // The store is written at the end of the game: a player whose progress could not be kept must
+    // hear of it (the log is already closed by now).
+    if (!MenuGameData.SaveProfiles())
+        MainWindow.ShowErrorBox(("Can't save - " + MenuGameData.StorePath()).c_str());
 }
 
 void Menu::DropPendingProfile() {
@@ -197,6 +202,8 @@ void Menu::LoadTexts() {
 
 bool Menu::Init() {
     using menulayout::kSurfacesIni;
+    // A second load without a release in between replaces what the first one loaded.
+    Release();
     LoadFailures = 0;
     const std::string controls = DataFolder + "Controls.ini";
     JoyDigLeft = platform::GetProfileInt("CONTROLS", "JoyDigLeft", -1, controls);
@@ -259,11 +266,11 @@ bool Menu::Init() {
     }
     SetLoadingProgress(8);
 
-    NavigationMode = true;
-    PointerTo(MainPlay);
-    NavigationMode = false;
+    PlacePointerOn(MainPlay);
 
-    // The key-binding page is a later addition: its screen shows its pictures and buttons only.
+    // Key-binding page (not built yet): created here at the first load, then
+    // ControlsPage::Init(HighscoreFont); Release calls ControlsPage::ReleaseResources and the
+    // destructor deletes the page.
 
     if (!VideoModeSwitchPending) UpdateMusic(true);
     UpdateLevelMapButtons();

@@ -31,6 +31,11 @@ void Menu::PlacePointerOn(const MenuButton* button) {
     PointerY = centre.y;
 }
 
+bool Menu::ControlsCapturing() const {
+    // Key-binding page (not built yet): ControlsPage's Capturing, a slot waiting for its key.
+    return false;
+}
+
 bool Menu::JoyHeld(const platform::JoystickState& state, int button) const {
     // A binding the controller cannot have (Controls.ini is the player's file) is unbound.
     if (button < 0 || button >= int(sizeof state.buttons)) return false;
@@ -61,8 +66,8 @@ void Menu::OnMouseDown(bool navigation) {
             break;
         case kScreenPlayers: PlayerListPress(); break;
         case kScreenControls:
-            // The key-binding slots are a later addition; the page has its three buttons.
             press({AdvancedOptionCancel, AdvancedOptionOk, ResetToDefault});
+            // Key-binding page (not built yet): ControlsPage::HitTest(x, y, true).
             break;
         case kScreenGameChoice: press({EasyGame, NormalGame, ChangePlayer}); break;
         default: break;
@@ -107,6 +112,7 @@ void Menu::OnMouseUp() {
         case kScreenPlayers: PlayerListRelease(); break;
         case kScreenControls:
             release({{AdvancedOptionCancel, 35}, {AdvancedOptionOk, 36}, {ResetToDefault, 44}});
+            // Key-binding page (not built yet): ControlsPage::OnMouseUp(x, y).
             break;
         case kScreenGameChoice: release({{EasyGame, 39}, {NormalGame, 40}, {ChangePlayer, 15}}); break;
         default: break;
@@ -160,6 +166,7 @@ void Menu::OnKeyDown(int key, bool isCharacter) {
             else if (code == kEnter) OnMouseDown(true);
             break;
         case kScreenControls:
+            if (ControlsCapturing()) break;
             if (code == kEnter) OnMouseDown(true);
             else if (code == kLeft) PlacePointerOn(AdvancedOptionOk);
             else if (code == kRight) PlacePointerOn(AdvancedOptionCancel);
@@ -218,6 +225,7 @@ void Menu::OnKeyUp(int key) {
                 OnMouseUp(), OnCommand(16);
             break;
         case kScreenControls:
+            if (ControlsCapturing()) break;
             if (code == kEnter) OnMouseUp();
             else if (code == kEscape) OnMouseUp(), OnCommand(35);
             break;
@@ -252,6 +260,9 @@ void Menu::PollJoystick() {
             case kScreenPlayers:
                 if (!NewPlayerDialogOpen) OnMouseUp();
                 break;
+            case kScreenControls:
+                if (!ControlsCapturing()) OnMouseUp();
+                break;
             default: OnMouseUp(); break;
         }
     }
@@ -267,7 +278,9 @@ void Menu::PollJoystick() {
             case kScreenPlayers:
                 if (noDialog) OnMouseUp(), OnCommand(16);
                 break;
-            case kScreenControls: OnMouseUp(), OnCommand(35); break;
+            case kScreenControls:
+                if (!ControlsCapturing()) OnMouseUp(), OnCommand(35);
+                break;
             default: OnMouseUp(), OnCommand(6); break;
         }
     }
@@ -283,7 +296,7 @@ void Menu::PollJoystick() {
         JoyLastActionTime = now;
     };
 
-    if (selectHeld) {
+    if (selectHeld && !ControlsCapturing()) {
         if (open) {
             NavigationMode = true;
             if (Screen == kScreenHighscores && !HighscoreEntryClosed) EnterHighscoreName(kEnter);
@@ -327,6 +340,7 @@ void Menu::PollJoystick() {
                 if (direction == kRight) PlacePointerOn(PlayCancel);
                 break;
             case kScreenControls:
+                if (ControlsCapturing()) break;
                 if (direction == kLeft) PlacePointerOn(AdvancedOptionOk);
                 if (direction == kRight) PlacePointerOn(AdvancedOptionCancel);
                 break;
@@ -343,14 +357,18 @@ void Menu::PollJoystick() {
 
 void Menu::UpdateDrag() {
     if (!InputEnabled) return;
-    if (Screen == kScreenOptions) {
+    // The volumes follow a knob only while it is held: a knob placed from a volume can read back a
+    // percent lower (its pixels round down), and merely showing the screen must not turn it down.
+    if (Screen == kScreenOptions && (menuw::Dragging(SoundRegulator) || menuw::Dragging(MusicRegulator))) {
         menuw::DragTo(SoundRegulator, PointerX);
         menuw::DragTo(MusicRegulator, PointerX);
         UpdateRegulatorColours();
         const int music = menuw::Percent(MusicRegulator), sound = menuw::Percent(SoundRegulator);
-        if (::Music) ::Music->SetMusicVolume(music);
-        else MusicVolume = std::clamp(music, 0, 100);
-        SoundVolume = std::clamp(sound, 0, 100);
+        if (menuw::Dragging(MusicRegulator)) {
+            if (::Music) ::Music->SetMusicVolume(music);
+            else MusicVolume = std::clamp(music, 0, 100);
+        }
+        if (menuw::Dragging(SoundRegulator)) SoundVolume = std::clamp(sound, 0, 100);
     }
     if (Screen == kScreenPlayers && SliderDragging) {
         const int count = int(MenuGameData.Profiles.size());

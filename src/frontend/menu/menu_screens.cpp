@@ -105,7 +105,8 @@ void Menu::DrawScreen(int screen, int centreX, int centreY) {
         case kScreenControls:
             menuw::Draw(PanelBig, ox, oy);
             DrawTitle(kTextAditionalTitle, ox, oy);
-            // The key-binding slots are a later addition: the page shows its pictures and buttons.
+            // Key-binding page (not built yet): ControlsPage::CaptureKey here, and
+            // ControlsPage::Draw(PointerX, PointerY, ox, oy) after the buttons.
             menuw::Draw(ControlsPagePicture, ox, oy);
             menuw::Draw(ControlsPageJoystick, ox, oy);
             menuw::Draw(ControlsPageMouse, ox, oy);

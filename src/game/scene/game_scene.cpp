@@ -16,6 +16,11 @@ GameScene PlayScene;
 
 GameScene::~GameScene() { Clear(); }
 
+int PlayFadeAlpha(double fadePercent) {
+    const int alpha = static_cast<int>(255.0 - fadePercent * 2.55);
+    return std::clamp(alpha, 0, 255);
+}
+
 int GameScene::Init() {
     // A scene left from an earlier game is emptied first, so nothing is built twice or leaked.
     Clear();
@@ -107,25 +112,44 @@ void GameScene::Update() {
     }
 }
 
+namespace {
+
+// The passes of a step, in their order.
+struct StepPass {
+    const char* name;
+    void (GameScene::*run)();
+};
+constexpr StepPass kStepPasses[] = {
+    {"UpdateHeroDeath", &GameScene::UpdateHeroDeath},
+    {"UpdateHero", &GameScene::UpdateHero},
+    {"UpdateCamera", &GameScene::UpdateCamera},
+    {"UpdateMonsters", &GameScene::UpdateMonsters},
+    {"UpdateCorpses", &GameScene::UpdateCorpses},
+    {"UpdateHoles", &GameScene::UpdateHoles},
+    {"UpdateGems", &GameScene::UpdateGems},
+    {"UpdateExits", &GameScene::UpdateExits},
+    {"UpdateTeleports", &GameScene::UpdateTeleports},
+    {"UpdatePointers", &GameScene::UpdatePointers},
+    {"UpdateRespawns", &GameScene::UpdateRespawns},
+    {"UpdateBonuses", &GameScene::UpdateBonuses},
+    {"UpdateItems", &GameScene::UpdateItems},
+    {"UpdateFakeHeroes", &GameScene::UpdateFakeHeroes},
+    {"UpdateTraps", &GameScene::UpdateTraps},
+    {"UpdateBombs", &GameScene::UpdateBombs},
+    {"UpdateEscapeLadders", &GameScene::UpdateEscapeLadders},
+    {"UpdateMessages", &GameScene::UpdateMessages},
+};
+
+}  // namespace
+
+GameScene::PassObserver GameScene::passObserver = nullptr;
+
 void GameScene::RunStep() {
-    UpdateHeroDeath();
-    UpdateHero();
-    UpdateCamera();
-    UpdateMonsters();
-    UpdateCorpses();
-    UpdateHoles();
-    UpdateGems();
-    UpdateExits();
-    UpdateTeleports();
-    UpdatePointers();
-    UpdateRespawns();
-    UpdateBonuses();
-    UpdateItems();
-    UpdateFakeHeroes();
-    UpdateTraps();
-    UpdateBombs();
-    UpdateEscapeLadders();
-    UpdateMessages();
+    for (const StepPass& pass : kStepPasses) {
+        if (passObserver) passObserver(pass.name);
+        (this->*pass.run)();
+    }
+    if (passObserver) passObserver("Effects");
     if (effects) {
         effects->Update();
         FreezeAnimations = 0;
@@ -193,8 +217,8 @@ void GameScene::DrawOnly(int layer) {
     case 2: {
         if (effects) effects->DrawLists(0);
         for (GameObject* letter : MessageLetterList()) static_cast<MessageLetter*>(letter)->Draw(MessageFont.page);
-        const int alpha = static_cast<int>(255.0 - FadePercent * 2.55);
-        if (alpha > 0) sprite.FillRect(static_cast<uint32_t>(std::min(alpha, 255)) << 24);
+        const int alpha = PlayFadeAlpha(FadePercent);
+        if (alpha > 0) sprite.FillRect(static_cast<uint32_t>(alpha) << 24);
         break;
     }
     default:

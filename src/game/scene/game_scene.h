@@ -63,6 +63,9 @@ public:
 
     // One update step of StepTime: passes 1 to 20, then the level-complete test.
     void RunStep();
+    // Told the name of each pass as a step starts it (for tests; null in the game).
+    using PassObserver = void (*)(const char* pass);
+    static PassObserver passObserver;
     // The lengths of the steps a frame of game time t is cut into.
     static std::vector<double> CutSteps(double t);
 
@@ -137,3 +140,6 @@ public:
 };
 
 extern GameScene PlayScene;
+
+// The alpha of the black fill over play: trunc(255 - percent * 2.55), kept to 0..255.
+int PlayFadeAlpha(double fadePercent);

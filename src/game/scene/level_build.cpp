@@ -42,19 +42,19 @@ void GameScene::PrepareLevelLists() {
         needClimbing = needClimbing || InRange(code, tile::MonsterFirst, tile::MonsterLast);
         needStone = needStone || InRange(code, tile::StonemanFirst, tile::StonemanLast);
     }
-    if (!resources) return;
+    // The flags follow what the level needs even without a bank (nothing can be loaded then).
     if (needClimbing && !MonsterSet1Loaded) {
-        resources->LoadMonsterResources(1);
+        if (resources) resources->LoadMonsterResources(1);
         MonsterSet1Loaded = 1;
     } else if (!needClimbing && MonsterSet1Loaded) {
-        resources->ReleaseKindTextures(1);
+        if (resources) resources->ReleaseKindTextures(1);
         MonsterSet1Loaded = 0;
     }
     if (needStone && !MonsterSet2Loaded) {
-        resources->LoadMonsterResources(2);
+        if (resources) resources->LoadMonsterResources(2);
         MonsterSet2Loaded = 1;
     } else if (!needStone && MonsterSet2Loaded) {
-        resources->ReleaseKindTextures(2);
+        if (resources) resources->ReleaseKindTextures(2);
         MonsterSet2Loaded = 0;
     }
 }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr uint32_t kDefaultFrameMs = 12;
 
-enum class Kind { Key, Text, MouseMove, MouseButton, MouseWheel, JoyAxis, JoyButton, Window, Screenshot };
+enum class Kind { Key, Text, MouseMove, MouseButton, MouseWheel, JoyAxis, JoyButton, Window, Screenshot, State };
 
 struct ScriptEvent {
     uint32_t timeMs = 0;
@@ -33,7 +33,7 @@ struct ScriptEvent {
     bool down = false;
     int32_t a = 0;  // scancode, dx, button, axis or window event
     int32_t b = 0;  // dy or value
-    std::string text;  // typed text or screenshot file
+    std::string text;  // typed text, screenshot or state file
 };
 
 struct Script {
@@ -44,6 +44,7 @@ struct Script {
     std::string error;
     uint32_t frameMs = kDefaultFrameMs;
     ScreenshotWriter screenshotWriter;
+    StateWriter stateWriter;
 };
 
 Script& S() {
@@ -169,6 +170,12 @@ bool ParseLine(std::string_view line, ScriptEvent& ev, std::string& why) {
         ev.text = std::string(w[2]);
         return true;
     }
+    if (name == "state") {
+        if (!expect(3)) return false;
+        ev.kind = Kind::State;
+        ev.text = std::string(w[2]);
+        return true;
+    }
     why = "unknown event \"" + std::string(name) + "\"";
     return false;
 }
@@ -244,6 +251,11 @@ void Perform(const ScriptEvent& ev) {
         case Kind::Screenshot: {
             bool written = S().screenshotWriter && S().screenshotWriter(ev.text);
             if (!written) std::fprintf(stderr, "dunforge2: script line %d: cannot write screenshot %s\n", ev.line, ev.text.c_str());
+            break;
+        }
+        case Kind::State: {
+            bool written = S().stateWriter && S().stateWriter(ev.text);
+            if (!written) std::fprintf(stderr, "dunforge2: script line %d: cannot write state %s\n", ev.line, ev.text.c_str());
             break;
         }
     }
@@ -359,5 +371,6 @@ void StopScript() {
 }
 
 void SetScreenshotWriter(ScreenshotWriter writer) { S().screenshotWriter = std::move(writer); }
+void SetStateWriter(StateWriter writer) { S().stateWriter = std::move(writer); }
 
 }  // namespace platform

@@ -37,4 +37,9 @@ void StopScript();
 using ScreenshotWriter = std::function<bool(const std::string& file)>;
 void SetScreenshotWriter(ScreenshotWriter writer);
 
+// Writes the game's state as key=value lines to a file (the "state <file>" event); installed by
+// the start-up.
+using StateWriter = std::function<bool(const std::string& file)>;
+void SetStateWriter(StateWriter writer);
+
 }  // namespace platform

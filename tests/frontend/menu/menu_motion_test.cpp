@@ -122,6 +122,23 @@ TEST_F(Motion, DraggingTheMusicSliderChangesTheVolumeLive) {
     EXPECT_TRUE(sounds.empty()) << "only the sound slider plays its sound on release";
 }
 
+TEST_F(Motion, ShowingTheOptionsNeverTurnsTheVolumesDown) {
+    // 33 percent puts the knob on a pixel that reads back as 32.
+    MusicVolume = 33;
+    SoundVolume = 67;
+    MenuLoadPending = 1;
+    ASSERT_TRUE(M().Init());
+    M().Screen = M().PreviousScreen = kScreenMain;
+    for (int visit = 0; visit < 3; ++visit) {
+        M().OnCommand(3);
+        Frames(5);
+        M().OnCommand(visit == 0 ? 9 : 8);
+        Frames(5);
+    }
+    EXPECT_EQ(MusicVolume, 33);
+    EXPECT_EQ(SoundVolume, 67);
+}
+
 TEST_F(Motion, TheFadeOutHandsOverToPlayAndTheNextLoadOpensTheHighscores) {
     GameData& d = M().MenuGameData;
     M().OnCommand(40);
@@ -160,6 +177,31 @@ TEST_F(Motion, TheFadeOutHandsOverToPlayAndTheNextLoadOpensTheHighscores) {
     EXPECT_EQ(d.CurrentPack, 1) << "only the first load of a run starts on the first pack";
     Frame();
     EXPECT_TRUE(M().HighscoreEntryClosed) << "a score of 0 enters no table";
+}
+
+// A track that has ended, and every change of track.
+class EndedMusic : public frontend::MusicPlayer {
+public:
+    explicit EndedMusic(std::vector<std::string>& changes) : changes_(changes) {}
+    bool IsMusicPlaying() override { return false; }
+    void Play(bool) override {}
+    void ChangeMusic(const std::string& path, bool) override { changes_.push_back(path); }
+
+private:
+    std::vector<std::string>& changes_;
+};
+
+TEST_F(Motion, TheFrameThatHandsOverPicksNoTrackBeforeTheLevelDoes) {
+    std::vector<std::string> changes;
+    frontend::Music = std::make_unique<EndedMusic>(changes);
+    M().OnCommand(40);
+    M().OnCommand(10);
+    while (AppMode == 0) Frame();
+    EXPECT_TRUE(changes.empty()) << "the driver's music update in the hand-over frame";
+    // The level load then asks for its world's track.
+    M().UpdateMusic(true);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], M().MenuGameData.MusicPlaylist[size_t(WorldIndex)]);
 }
 
 }  // namespace

@@ -258,9 +258,13 @@ TEST_F(Players, PlayersScoresAndVolumesComeBackAtTheNextStart) {
     GameData& d = M().MenuGameData;
     d.Highscores[1][0] = {MakeName(u"ann"), 4242};
     d.Profiles[1].BestLevel[1][0] = 2;
-    menuw::SetPercent(M().MusicRegulator, 30);
+    // The music knob held and moved to 30 percent of its range.
+    Regulator* music = M().MusicRegulator;
+    music->dragging = true;
+    music->grabOffset = 0;
+    M().PointerX = music->min + (music->max - music->min) * 30 / 100;
     M().Screen = kScreenOptions;
-    M().UpdateDrag();  // the options screen applies its sliders
+    M().UpdateDrag();
     ASSERT_EQ(MusicVolume, 30);
     Build();
     ASSERT_EQ(Profiles().size(), 3u);
@@ -271,6 +275,43 @@ TEST_F(Players, PlayersScoresAndVolumesComeBackAtTheNextStart) {
     EXPECT_EQ(M().MenuGameData.Profiles[1].BestLevel[1][0], 2);
     EXPECT_EQ(MusicVolume, 30);
     EXPECT_EQ(menuw::Percent(M().MusicRegulator), 30);
+}
+
+}  // namespace
+
+#include "frontend/menu/menu_state.h"
+
+namespace {
+
+TEST_F(Players, TheStateLinesTellTheScreenAndThePlayer) {
+    Create(u"ann");
+    M().OnCommand(40);
+    MusicVolume = 25;
+    SoundVolume = 80;
+    using Lines = std::vector<std::pair<std::string, std::string>>;
+    const Lines expected{{"screen", "6"}, {"player", "ann"}, {"players", "2"}, {"volume_music", "25"},
+                         {"volume_sound", "80"}};
+    EXPECT_EQ(MenuStateLines(M()), expected);
+}
+
+}  // namespace
+
+#include "platform/os/message_box.h"
+
+#include <filesystem>
+
+namespace {
+
+TEST_F(Players, AStoreThatCannotBeWrittenAtTheEndIsShown) {
+    const std::filesystem::path store = M().MenuGameData.StorePath();
+    std::filesystem::remove(store);
+    std::filesystem::create_directories(store / "in_the_way");  // nothing can be renamed over it
+    platform::ClearRecordedMessageBoxes();
+    menu.reset();
+    const auto& boxes = platform::RecordedMessageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "Can't save - " + store.string());
+    std::filesystem::remove_all(store);
 }
 
 }  // namespace

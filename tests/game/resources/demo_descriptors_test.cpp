@@ -112,6 +112,8 @@ TEST_F(DemoDescriptors, EveryWorldLoadsEveryGroupWithoutABox) {
         EXPECT_FALSE(MessageFont.Metrics().glyphs.empty());
         for (const char16_t* hint : {ExitHints[0], ExitHints[1], ExitHints[2], ExitHints[3], ExitHints[4], KeyHint})
             EXPECT_NE(hint[0], u'\0');
+        EXPECT_NE(std::u16string(ExitHints[0]), u"EXIT");  // the file's text, not the default
+        EXPECT_NE(std::u16string(KeyHint), u"Key");
     }
 }
 

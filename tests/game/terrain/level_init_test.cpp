@@ -54,6 +54,11 @@ TEST_F(LevelInitDemo, EveryWorldLoadsItsTerrainWithoutABox) {
         for (uint32_t y = 0; y < 40; ++y)
             for (uint32_t x = 0; x < 40; ++x) differing += v0->Pixel(x, y) != v15->Pixel(x, y);
         EXPECT_GT(differing, 0) << world;
+        // a second load without a release replaces the art instead of piling it up
+        const size_t icePages = level.iceStrip1.pages.size();
+        EXPECT_EQ(level.Init(), 0) << world;
+        EXPECT_EQ(level.group.textures.size(), 54u) << world;
+        EXPECT_EQ(level.iceStrip1.pages.size(), icePages) << world;
         level.ReleaseTextures();
         EXPECT_EQ(level.brick[3].texture, nullptr);
         EXPECT_TRUE(level.iceStrip1.pages.empty());

@@ -116,6 +116,27 @@ TEST_F(ScriptTest, ScreenshotLineCallsTheWriterWithItsFile) {
     SetScreenshotWriter(nullptr);
 }
 
+TEST_F(ScriptTest, StateLineCallsTheStateWriterWithItsFile) {
+    std::vector<std::pair<uint32_t, std::string>> states;
+    SetStateWriter([&](const std::string& file) {
+        states.emplace_back(TimeMs(), file);
+        return true;
+    });
+    std::string error;
+    ASSERT_TRUE(LoadScript("24 state start.state\n30 state later.state\n", error)) << error;
+    for (int frame = 0; frame < 4; ++frame) {
+        PumpEvents();
+        AdvanceVirtualClock(12);
+    }
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0], (std::pair<uint32_t, std::string>{24u, "start.state"}));
+    EXPECT_EQ(states[1].second, "later.state");
+    SetStateWriter(nullptr);
+    // Without a writer the line is reported, not fatal.
+    ASSERT_TRUE(LoadScript("0 state lost.state\n", error)) << error;
+    PumpEvents();
+}
+
 TEST_F(ScriptTest, BadLineIsReportedWithItsNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"0 key down A\n# fine\n100 jump\n", "line 3"},
@@ -126,6 +147,8 @@ TEST_F(ScriptTest, BadLineIsReportedWithItsNumber) {
         {"0 joy button 1 sideways\n", "line 1"},
         {"0 close now\n", "line 1"},
         {"-5 close\n", "line 1"},
+        {"0 state\n", "line 1"},
+        {"0 state a.state b.state\n", "line 1"},
     };
     for (auto [text, where] : cases) {
         std::string error;
