@@ -62,6 +62,14 @@ struct Mixer {
     std::map<AudioHandle, std::pair<AudioHandle, size_t>> channels;  // playback -> sample, slot
     std::map<AudioHandle, Stream> streams;
     std::vector<float> scratch;
+
+    // A program that ends without CloseAudio (a test, an early exit) still has the device's thread
+    // mixing from these maps: it is stopped before they go.
+    ~Mixer() {
+        if (output != Output::Device) return;
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_CloseAudio();
+    }
 };
 
 Mixer& MixerState() {
