@@ -163,3 +163,21 @@ void Hero::Update() {
     if (!InTeleport && !appearing) UpdatePhysics();
     UpdateCollisionBox();
 }
+
+const char* Hero::StateName() const {
+    if (finished) return "dead";
+    if (appearing) return "appearing";
+    if (InTeleport) return "teleporting";
+    if (exiting) return "exiting";
+    if (caught) return "caught";
+    if (digLeft) return "digging_left";
+    if (digRight) return "digging_right";
+    if (!OnGround) return "falling";
+    if (movingLeft) return "running_left";
+    if (movingRight) return "running_right";
+    if (movingUp) return "climbing_up";
+    if (movingDown) return "climbing_down";
+    if (OnHBar) return "hanging";
+    if (OnLadder) return "on_ladder";
+    return "standing";
+}

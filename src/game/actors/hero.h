@@ -42,6 +42,10 @@ public:
     void ReadInput();
     // Five lines of state in red.
     void DrawDebugInfo();
+    // What he is doing, by name: dead, appearing, teleporting, exiting, caught, digging_left,
+    // digging_right, falling, running_left, running_right, climbing_up, climbing_down, hanging,
+    // on_ladder or standing.
+    const char* StateName() const;
 
     platform::JoystickState joystickState{};
     platform::KeyboardState keyState{};
