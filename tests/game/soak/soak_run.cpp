@@ -226,6 +226,39 @@ private:
         if (h && !h->finished && h->exiting &&
             h->anims[Hero::ExitAnim].Frame == h->anims[Hero::ExitAnim].NumFrames)
             LevelComplete = 1;
+        if (failure_.empty()) CheckObjects();
+    }
+
+    // The exits, the key, the escape ladders, the held item, the sizes of the pickups and the
+    // message queue, as the object passes leave them at the end of a step.
+    void CheckObjects() {
+        if (HeldItem != 0 && HeldItem != tile::TrapItem && HeldItem != tile::BombItem && HeldItem != tile::FakeHeroItem)
+            return Fail("held item " + std::to_string(HeldItem));
+        for (const GameObject* e : PlayScene.ExitList()) {
+            const int i = GridIndex(e->column, e->row);
+            if (e->kindCode == tile::Exit) {
+                const TileCode want = GemsLeft <= 0 ? tile::Exit : tile::Empty;
+                if (LevelGrid[i] != want || StaticTileGrid[i] != want || MapTileGrid[i] != want)
+                    return Fail("a gem exit's cell does not follow the gems left");
+            } else if (e->kindCode == tile::KeyExit) {
+                if (LevelGrid[i] != (e->appearing ? tile::Exit : tile::KeyExit)) return Fail("a key exit's cell");
+            }
+        }
+        for (int i = 0; i < kGridCells; ++i)
+            if (GemsLeft == 0 && LevelGrid[i] == tile::HiddenLadder) return Fail("a hidden ladder left with no gem");
+        for (const GameObject* item : PlayScene.ItemList()) {
+            if (!(item->fade >= 0.0 && item->fade <= 1.0)) return Fail("an item size of " + std::to_string(item->fade));
+            if (item->kindCode != tile::KeyItem || item->finished) continue;
+            const int i = GridIndex(item->column, item->row);
+            const TileCode want = GemsLeft > 0 ? tile::Empty : tile::KeyItem;
+            if (StaticTileGrid[i] != want || MapTileGrid[i] != want) return Fail("the key's cell does not follow the gems");
+        }
+        for (const GameObject* g : PlayScene.GemList())
+            if (!(g->fade >= 0.0 && g->fade <= 1.0)) return Fail("a gem size of " + std::to_string(g->fade));
+        for (const GameObject* l : PlayScene.EscapeLadderList())
+            if (!(l->fade >= 0.0 && l->fade <= 1.3)) return Fail("an escape ladder scale of " + std::to_string(l->fade));
+        if (PlayScene.MessageLetterList().empty() && !PlayScene.PendingMessageList.empty())
+            return Fail("a message waits while none flies");
     }
 
     void CheckAfterMonsterPass(size_t removed) {
