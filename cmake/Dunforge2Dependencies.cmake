@@ -17,3 +17,28 @@ endif()
 if(DF2_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# A sanitizer or fuzzer build links the compiler's runtime libraries, which Debian packages apart
+# from the compiler (clang only recommends them): name the missing package at configure time
+# instead of failing at the first link.
+function(df2_require_runtime library package)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
+                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT found OR found STREQUAL library OR NOT EXISTS "${found}")
+    message(FATAL_ERROR "The compiler's runtime ${library} is missing: install the Debian package ${package}")
+  endif()
+endfunction()
+string(REGEX MATCH "^[0-9]+" df2_compiler_major "${CMAKE_CXX_COMPILER_VERSION}")
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(df2_rt_package libclang-rt-${df2_compiler_major}-dev)
+  if(DF2_FUZZ)
+    df2_require_runtime(libclang_rt.fuzzer-${CMAKE_SYSTEM_PROCESSOR}.a ${df2_rt_package})
+  endif()
+  if(DF2_FUZZ OR DF2_SANITIZE)
+    df2_require_runtime(libclang_rt.asan-${CMAKE_SYSTEM_PROCESSOR}.a ${df2_rt_package})
+    df2_require_runtime(libclang_rt.ubsan_standalone-${CMAKE_SYSTEM_PROCESSOR}.a ${df2_rt_package})
+  endif()
+elseif(DF2_SANITIZE)
+  df2_require_runtime(libasan.so libgcc-${df2_compiler_major}-dev)
+  df2_require_runtime(libubsan.so libgcc-${df2_compiler_major}-dev)
+endif()

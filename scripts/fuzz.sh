@@ -3,6 +3,7 @@
 # Crashers are kept under build-fuzz/crashes/ and fail the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh
 root=$(pwd)
 seconds=${1:-20}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDF2_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

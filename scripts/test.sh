@@ -4,7 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-jobs=$(nproc)
+# DF2_JOBS caps the parallel jobs (a shared machine); every core by default.
+jobs=${DF2_JOBS:-$(nproc)}
+export DF2_JOBS=$jobs
 
 bash scripts/check-sdl-includes.sh
 bash scripts/check-layers.sh

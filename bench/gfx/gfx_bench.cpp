@@ -1,4 +1,5 @@
 // The cost of a frame's drawing against the cost of copying one frame.
+#include "engine/core/settings.h"
 #include "engine/drawable/drawable.h"
 #include "engine/renderer/renderer.h"
 #include "platform/gfx/kernels.h"

@@ -71,7 +71,8 @@ ProgramResult ProgramRun::Run(const std::string& script, int timeoutMs, int sign
             break;
         }
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-        if (signalAfterMs >= 0 && !signalled && ms >= signalAfterMs) {
+        const bool markerSeen = signalWhenExists && std::filesystem::exists(*signalWhenExists);
+        if (!signalled && (markerSeen || (signalAfterMs >= 0 && ms >= signalAfterMs))) {
             kill(pid, SIGTERM);
             signalled = true;
         }

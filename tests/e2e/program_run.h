@@ -29,6 +29,9 @@ public:
     std::filesystem::path LogFile() const { return DataDir() / "Quillmoor2.log"; }
     std::filesystem::path Scratch() const { return home_.path(); }
     std::map<std::string, std::string> extraEnv;
+    // When set, SIGTERM is sent as soon as this file exists (a script's screenshot marks the moment
+    // the run reached its message loop), instead of after a stretch of real time.
+    std::optional<std::filesystem::path> signalWhenExists;
 
 private:
     testsupport::TempDir home_;

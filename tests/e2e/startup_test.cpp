@@ -137,7 +137,11 @@ TEST(Startup, FailedStartLogsItWithoutTheShutdown) {
 
 TEST(Startup, TerminationSignalEndsLikeAClose) {
     ProgramRun run(testsupport::GameDir());
-    const e2e::ProgramResult r = run.Run("", 30000, 1000);
+    // On the virtual clock the start-up is instant; the screenshot shows the menu is up, and the
+    // signal comes then. Nothing in the script closes the window.
+    const std::filesystem::path ready = run.Scratch() / "ready.png";
+    run.signalWhenExists = ready;
+    const e2e::ProgramResult r = run.Run("20000 screenshot " + ready.string() + "\n", 30000);
     ASSERT_TRUE(r.exited) << r.errors;
     EXPECT_EQ(r.exitCode, 0);
     const std::string log = testsupport::ReadText(run.LogFile());

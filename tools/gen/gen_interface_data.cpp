@@ -1,5 +1,5 @@
-// What the in-game interface and the level preview read besides the play art: the preview's
-// place and animations, the in-game buttons' places, speeds and captions.
+// What the in-game interface and the level preview read besides the play art and the menu's
+// data: the preview's animations and the in-game buttons' places and captions.
 #include "gen.h"
 
 #include "art/catalog.h"
@@ -45,9 +45,7 @@ constexpr InGameButton kInGameButtons[] = {
 };
 
 void WriteInterfaceData(const gen::Output&) {
-    // The in-game map draws the preview 107 pixels left of and 23 above this corner, which centres
-    // its 400 by 300 field on the panels at (400, 268).
-    gen::AddIniSection(kSurfaces, "LevPos", Line("Xpos", "307") + Line("Ypos", "141"));
+    // [LevPos], the preview's place, belongs to the menu's layout.
     gen::AddIniSection(kSurfaces, "HEROAPPEAR",
                        Family("Appear", "data\\menu\\previewworlds\\common\\hero.dds", "0.1"));
     gen::AddIniSection(kSurfaces, "EXITANIM", Family("Exit", "data\\menu\\previewworlds\\common\\exit.dds", "0.08"));
@@ -57,9 +55,7 @@ void WriteInterfaceData(const gen::Output&) {
         gen::AddIniSection(kButtons, b.name, Line("Xpos", std::to_string(b.x)) + Line("Ypos", std::to_string(b.y)));
         captions += Line(b.name, b.caption);
     }
-    // Alpha per time unit: a button fades in within about a third of a second and glows up quickly.
-    gen::AddIniSection(kButtons, "SpeedApDis", Line("SpeedApear", "12.0"));
-    gen::AddIniSection(kButtons, "Glow", Line("Speed", "16.0"));
+    // [SpeedApDis] and [Glow], shared by every button, come with the menu's buttons.
     gen::AddUiniSection(kUnistring, "Buttons", captions);
 }
 

@@ -41,11 +41,12 @@ const PackSource kPacks[] = {
 const std::map<char, uint16_t> kTileCodes{
     {'.', 0},   {'#', 1},   {'%', 2},   {'=', 3},   {'~', 4},   {':', 5},   {'H', 6},   {'^', 7},
     {'-', 8},   {'E', 9},   {'D', 10},  {'P', 11},  {'u', 12},  {'v', 13},  {'w', 14},  {'U', 27},
-    {'V', 28},  {'W', 29},  {'G', 142}, {'g', 143}, {'M', 146}, {'N', 147}, {'R', 156}, {'S', 157},
+    {'V', 28},  {'W', 29},  {'G', 142}, {'g', 143}, {'O', 144}, {'o', 145}, {'M', 146}, {'N', 147}, {'R', 156}, {'S', 157},
     {'k', 268}, {'t', 269}, {'b', 271}, {'f', 272}, {'*', 483}};
 
 struct Level {
     uint16_t world = 0;
+    std::map<char, uint16_t> legend;  // this level's own characters, read before its layers
     std::array<std::array<uint16_t, kColumns>, kRows> tiles{};
     std::array<std::array<uint16_t, kColumns>, kRows> gems{};
 };
@@ -55,7 +56,13 @@ struct Level {
     std::exit(1);
 }
 
-void ReadLayer(std::istringstream& in, const std::string& where, bool gems,
+// The codes play knows; a level's own legend may name only these.
+bool KnownTileCode(int code) {
+    return (code >= 0 && code <= 11) || (code >= 12 && code <= 41) || (code >= 142 && code <= 165) || code == 268 ||
+           code == 269 || code == 271 || code == 272 || code == 483;
+}
+
+void ReadLayer(std::istringstream& in, const std::string& where, bool gems, const std::map<char, uint16_t>& legend,
                std::array<std::array<uint16_t, kColumns>, kRows>& layer) {
     for (int row = 0; row < kRows; ++row) {
         std::string line;
@@ -68,6 +75,11 @@ void ReadLayer(std::istringstream& in, const std::string& where, bool gems,
                 if (ch < '1' || ch > '6') Fail(where, std::string("unknown gem '") + ch + "'");
                 layer[row][column] = uint16_t(373 + (ch - '1'));
             } else {
+                auto own = legend.find(ch);
+                if (own != legend.end()) {
+                    layer[row][column] = own->second;
+                    continue;
+                }
                 auto code = kTileCodes.find(ch);
                 if (code == kTileCodes.end()) Fail(where, std::string("unknown tile '") + ch + "'");
                 layer[row][column] = code->second;
@@ -89,10 +101,16 @@ std::vector<Level> ParsePack(const PackSource& pack) {
             const int world = std::atoi(line.c_str() + 6);
             if (world < 0 || world > 2) Fail(where, "the world must be 0, 1 or 2");
             levels.back().world = uint16_t(world);
+        } else if (line.rfind("legend ", 0) == 0 && !levels.empty()) {
+            // "legend <character> <code>": a character of this level for a code without one of its own
+            if (line.size() < 10 || line[8] != ' ') Fail(where, "a legend line is \"legend <character> <code>\"");
+            const int code = std::atoi(line.c_str() + 9);
+            if (!KnownTileCode(code)) Fail(where, "the legend names a code play does not know");
+            levels.back().legend[line[7]] = uint16_t(code);
         } else if (line == "tiles" && !levels.empty()) {
-            ReadLayer(in, where, false, levels.back().tiles);
+            ReadLayer(in, where, false, levels.back().legend, levels.back().tiles);
         } else if (line == "gems" && !levels.empty()) {
-            ReadLayer(in, where, true, levels.back().gems);
+            ReadLayer(in, where, true, levels.back().legend, levels.back().gems);
         } else {
             Fail(where, "unexpected line \"" + line + "\"");
         }
@@ -100,15 +118,23 @@ std::vector<Level> ParsePack(const PackSource& pack) {
     return levels;
 }
 
-// Where the hero can get to from a cell by running, climbing, hanging and falling (no digging).
-// With `grown` the hidden escape ladders count as ladders.
+// Where the hero can get to from a cell by running, climbing, hanging, falling, riding teleport
+// pads and digging. With `grown` the hidden escape ladders count as ladders.
+//
+// Digging is modelled as the hero does it: held (standing, on a ladder or hanging), he opens the
+// brick below a side cell that is neither solid nor a bar, walks over and drops into the hole.
+// Inside it the brick counts as open; he leaves it sideways or downwards before it refills (it
+// stays open for hundreds of time units). Nothing else opens a cell, so every path found is one he
+// can take while no monster stands in his way.
 std::set<std::pair<int, int>> Reachable(const Level& level, std::pair<int, int> start, bool grown) {
     auto tile = [&](int c, int r) -> int {
         if (c < 0 || c >= kColumns || r < 0 || r >= kRows) return 1;
         const int t = level.tiles[r][c];
-        return grown && t == 7 ? 6 : t;
+        if (t == 7) return grown ? 6 : 0;
+        return t;
     };
     auto solid = [](int t) { return t >= 1 && t <= 4; };
+    auto brick = [](int t) { return t == 1 || t == 2; };
     std::set<std::pair<int, int>> seen{start};
     std::vector<std::pair<int, int>> open{start};
     while (!open.empty()) {
@@ -116,20 +142,30 @@ std::set<std::pair<int, int>> Reachable(const Level& level, std::pair<int, int> 
         open.pop_back();
         const int t = tile(c, r);
         std::vector<std::pair<int, int>> next;
+        bool carried = false;
         if (t >= 12 && t <= 26) {
+            // An entrance always carries him to its exit pad when there is one.
             for (int rr = 0; rr < kRows; ++rr)
                 for (int cc = 0; cc < kColumns; ++cc)
-                    if (tile(cc, rr) == t + 15) next.push_back({cc, rr});
+                    if (tile(cc, rr) == t + 15) {
+                        next.push_back({cc, rr});
+                        carried = true;
+                    }
         }
-        const bool held = t == 6 || t == 8 || t == 9 || solid(tile(c, r + 1)) || tile(c, r + 1) == 6;
-        if (!held) {
+        const int below = tile(c, r + 1);
+        const bool held = t == 6 || t == 8 || t == 9 || solid(below) || below == 6;
+        if (carried) {
+        } else if (!held) {
             next.push_back({c, r + 1});
         } else {
-            for (int dc : {-1, 1})
-                if (!solid(tile(c + dc, r))) next.push_back({c + dc, r});
+            for (int dc : {-1, 1}) {
+                const int side = tile(c + dc, r);
+                if (!solid(side)) next.push_back({c + dc, r});
+                if (!solid(side) && side != 8 && brick(tile(c + dc, r + 1))) next.push_back({c + dc, r + 1});
+            }
             if (t == 6 && !solid(tile(c, r - 1))) next.push_back({c, r - 1});
-            if (tile(c, r + 1) == 6) next.push_back({c, r + 1});
-            if ((t == 6 || t == 8) && !solid(tile(c, r + 1))) next.push_back({c, r + 1});
+            if (below == 6) next.push_back({c, r + 1});
+            if ((t == 6 || t == 8) && !solid(below)) next.push_back({c, r + 1});
         }
         for (auto cell : next) {
             if (cell.first < 0 || cell.first >= kColumns || cell.second < 0 || cell.second >= kRows) continue;
@@ -140,27 +176,60 @@ std::set<std::pair<int, int>> Reachable(const Level& level, std::pair<int, int> 
 }
 
 void CheckFinishable(const Level& level, const std::string& where) {
-    std::vector<std::pair<int, int>> starts, gems, exits;
+    std::vector<std::pair<int, int>> starts, gems, exits, keys;
+    bool keyExit = false;
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            if (level.tiles[r][c] == 11) starts.push_back({c, r});
-            if (level.tiles[r][c] == 9) exits.push_back({c, r});
+            const uint16_t t = level.tiles[r][c];
+            if (t == 11) starts.push_back({c, r});
+            if (t == 9 || t == 10) exits.push_back({c, r});
+            keyExit = keyExit || t == 10;
+            if (t == 268) keys.push_back({c, r});
             if (level.gems[r][c] != 0) gems.push_back({c, r});
         }
     }
     if (starts.size() != 1) Fail(where, "a level needs exactly one hero start");
     if (gems.empty() || exits.empty()) Fail(where, "a level needs gems and an exit");
-    std::vector<std::pair<int, int>> from = gems;
-    from.insert(from.begin(), starts[0]);
-    for (auto cell : from) {
-        const auto walk = Reachable(level, cell, false);
-        for (auto gem : gems)
-            if (!walk.count(gem)) Fail(where, "a gem cannot be reached");
-        const auto grown = Reachable(level, cell, true);
-        bool anyExit = false;
-        for (auto exit : exits) anyExit = anyExit || grown.count(exit) > 0;
-        if (!anyExit) Fail(where, "the exit cannot be reached");
+    if (keyExit != !keys.empty()) Fail(where, "a key exit needs a key and a key needs a key exit");
+    if (gems.size() > 16) Fail(where, "a demo level holds 16 gems at most");
+    // The gems need not be takeable in any order, only in one: a teleport pad may lead one way.
+    // reach[i][j]: gem j from gem i; the start is entry n.
+    const size_t n = gems.size();
+    std::vector<std::vector<bool>> reach(n + 1, std::vector<bool>(n, false));
+    for (size_t i = 0; i <= n; ++i) {
+        const auto walk = Reachable(level, i < n ? gems[i] : starts[0], false);
+        for (size_t j = 0; j < n; ++j) reach[i][j] = walk.count(gems[j]) > 0;
     }
+    // Once the last gem is gone the ladders have grown and the key shows; the key exits open only
+    // when the hero has fetched it.
+    std::vector<bool> leaves(n, false);
+    for (size_t i = 0; i < n; ++i) {
+        const auto grown = Reachable(level, gems[i], true);
+        bool anyExit = false;
+        for (auto exit : exits) anyExit = anyExit || (level.tiles[exit.second][exit.first] == 9 && grown.count(exit));
+        for (auto key : keys) {
+            if (!grown.count(key)) continue;
+            const auto fromKey = Reachable(level, key, true);
+            for (auto exit : exits) anyExit = anyExit || fromKey.count(exit) > 0;
+        }
+        leaves[i] = anyExit;
+    }
+    // taken[mask][i]: the gems of mask can be taken in some order ending at gem i.
+    std::vector<std::vector<bool>> taken(size_t(1) << n, std::vector<bool>(n, false));
+    for (size_t i = 0; i < n; ++i) taken[size_t(1) << i][i] = reach[n][i];
+    for (size_t mask = 1; mask < taken.size(); ++mask)
+        for (size_t i = 0; i < n; ++i) {
+            if (!taken[mask][i]) continue;
+            for (size_t j = 0; j < n; ++j)
+                if (!(mask & (size_t(1) << j)) && reach[i][j]) taken[mask | (size_t(1) << j)][j] = true;
+        }
+    bool allGems = false, finished = false;
+    for (size_t i = 0; i < n; ++i) {
+        allGems = allGems || taken.back()[i];
+        finished = finished || (taken.back()[i] && leaves[i]);
+    }
+    if (!allGems) Fail(where, "a gem cannot be reached");
+    if (!finished) Fail(where, "the exit cannot be reached");
 }
 
 void PutU16(std::vector<uint8_t>& out, uint16_t v) {

@@ -35,8 +35,9 @@ int ReadSetting(const char* key) { return platform::GetProfileInt("CONFIG", key,
 int InitApp() {
     AppLog = Log::Open((DataFolder + "Quillmoor2.log").c_str());
     Log::Write(AppLog, "%s\n%s\n%s\n\n", kBannerLine, kWindowTitle, kBannerLine);
-    // What the store found wrong at its load is only worth something once it can be read.
-    for (const std::string& note : FrontEndMenu->MenuGameData.StoreNotes()) Log::Write(AppLog, "%s\n", note.c_str());
+    // What the game data found wrong before the log was open (the store's problems, a start pack
+    // without levels) is only worth something once it can be read.
+    AppLog->WriteEarlyLines();
 
     FullScreen = ReadSetting("FullScreen");
     LoadingLog = ReadSetting("LoadingLog");

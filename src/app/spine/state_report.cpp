@@ -8,7 +8,9 @@
 #include "frontend/menu/menu.h"
 #include "frontend/menu/menu_state.h"
 #include "game/holes/hole.h"
+#include "game/interface/game_interface.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/monster_pass.h"
 #include "game/world/game_globals.h"
 
 #include <fstream>
@@ -35,6 +37,13 @@ void AddFrontEnd(Lines& out) {
         for (auto& line : MenuStateLines(*FrontEndMenu)) out.push_back(std::move(line));
 }
 
+// The hero's state by name and his position: x of his centre and y of his feet, whole pixels.
+void AddHero(Lines& out, const Hero* hero) {
+    out.emplace_back("hero_state", hero ? hero->StateName() : "");
+    out.emplace_back("hero_x", hero ? Num(static_cast<long long>(hero->posx)) : "");
+    out.emplace_back("hero_y", hero ? Num(static_cast<long long>(hero->posy_ground)) : "");
+}
+
 void AddPlay(Lines& out) {
     const bool play = LevelLoaded();
     auto inPlay = [play](long long value) { return play ? Num(value) : std::string(); };
@@ -51,8 +60,25 @@ void AddPlay(Lines& out) {
     out.emplace_back("hero_row", hero ? Num(hero->row) : "");
     out.emplace_back("hero_alive", hero ? Num(hero->finished ? 0 : 1) : "");
     out.emplace_back("held_item", inPlay(HeldItem));
-    out.emplace_back("monsters", inPlay(static_cast<long long>(PlayScene.MonsterList().size())));
+    const MonsterCensus census = CountMonsters(PlayScene);
+    out.emplace_back("monsters", inPlay(census.living));
+    out.emplace_back("monsters_trapped", inPlay(census.trapped));
+    out.emplace_back("monsters_pending", inPlay(census.pending));
     out.emplace_back("holes", inPlay(static_cast<long long>(HoleList.size())));
+    // Exits whose opening has run to its end (a gem exit shown, a key exit opened).
+    long long open = 0;
+    if (play)
+        for (const GameObject* exit : PlayScene.lists[kExitList]) open += exit->appearing ? 1 : 0;
+    out.emplace_back("open_exits", inPlay(open));
+    out.emplace_back("exits", inPlay(static_cast<long long>(PlayScene.lists[kExitList].size())));
+    AddHero(out, play ? PlayScene.hero : nullptr);
+}
+
+// The in-game interface: the open panel by name (empty when none) and the fade, 100 fully shown.
+void AddInterface(Lines& out) {
+    const bool play = LevelLoaded();
+    out.emplace_back("panel", play ? InGameInterface.OpenPanelName() : "");
+    out.emplace_back("fade", play ? Num(static_cast<long long>(InGameInterface.FadePercent)) : "");
 }
 
 }  // namespace
@@ -61,6 +87,7 @@ std::string StateReportText() {
     Lines lines;
     AddFrontEnd(lines);
     AddPlay(lines);
+    AddInterface(lines);
     lines.emplace_back("frame", Num(PresentedFrames));
     std::string text;
     for (const auto& [key, value] : lines) text += key + "=" + value + "\n";

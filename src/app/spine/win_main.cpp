@@ -8,6 +8,7 @@
 #include "engine/core/window.h"
 #include "engine/input/input.h"
 #include "engine/renderer/renderer.h"
+#include "platform/os/automation.h"
 #include "platform/os/clock.h"
 #include "platform/os/file.h"
 #include "platform/os/headless.h"
@@ -17,7 +18,6 @@
 #include "platform/window/script.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <string>
 
 void* AppInstance = nullptr;
@@ -61,11 +61,7 @@ bool ShortcutReadable() {
 bool StartScript() {
     platform::SetScreenshotWriter(&platform::display::WriteLastFramePng);
     platform::SetStateWriter(&WriteStateReport);
-    platform::StartScriptFromEnvironment();
-    // On the virtual clock presenting must move time on, or the timed screens would never end; the
-    // display does it when it is told the frame time.
-    if (platform::IsVirtualClock() && !std::getenv("DUNFORGE2_FRAME_MS"))
-        setenv("DUNFORGE2_FRAME_MS", std::to_string(platform::ScriptFrameMs()).c_str(), 1);
+    platform::StartScript(platform::Automation());
     return platform::ScriptError().empty();
 }
 

@@ -7,12 +7,33 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 Log* AppLog = nullptr;
 
 namespace {
+
 constexpr size_t kLineBuffer = 1024;
+// Enough for every start-up note; a run that writes more before its log opens keeps the first ones.
+constexpr size_t kMaxEarlyLines = 256;
+
+struct EarlyLines {
+    std::mutex lock;
+    std::vector<std::string> lines;
+};
+
+EarlyLines& WrittenBeforeTheLog() {
+    static EarlyLines early;
+    return early;
 }
+
+void Keep(const char* text, size_t length) {
+    EarlyLines& early = WrittenBeforeTheLog();
+    std::lock_guard<std::mutex> guard(early.lock);
+    if (early.lines.size() < kMaxEarlyLines) early.lines.emplace_back(text, length);
+}
+
+}  // namespace
 
 Log* Log::Open(const char* path) {
     Log* log = new Log();
@@ -25,7 +46,7 @@ Log* Log::Open(const char* path) {
 }
 
 void Log::Write(Log* log, const char* format, ...) {
-    if (!log || !format) return;
+    if (!format) return;
     char buffer[kLineBuffer] = {};
     va_list args;
     va_start(args, format);
@@ -33,7 +54,18 @@ void Log::Write(Log* log, const char* format, ...) {
     va_end(args);
     if (wanted <= 0) return;
     size_t length = static_cast<size_t>(wanted) < sizeof buffer ? static_cast<size_t>(wanted) : sizeof buffer - 1;
-    log->WriteText(buffer, length);
+    if (log) log->WriteText(buffer, length);
+    else Keep(buffer, length);
+}
+
+void Log::WriteEarlyLines() {
+    std::vector<std::string> lines;
+    {
+        EarlyLines& early = WrittenBeforeTheLog();
+        std::lock_guard<std::mutex> guard(early.lock);
+        lines.swap(early.lines);
+    }
+    for (const std::string& line : lines) WriteText(line.data(), line.size());
 }
 
 void Log::WriteText(const char* text, size_t length) {

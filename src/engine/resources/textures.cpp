@@ -135,20 +135,22 @@ platform::Status ResourceBase::LoadFrameStrip(FrameStrip* out, const char* path)
 
 platform::Status ResourceBase::LoadAnimDesc(AnimDesc* out, const char* section, const char* prefix, const char* file) {
     if (!out || !section || !prefix || !file) return platform::kFail;
-    enum class Kind { Integer, Real, Size };
+    enum class Kind { Integer, Real };
     struct Field {
         const char* suffix;
         Kind kind;
         int* integer;
         double* real;
     };
-    // The frame layout divides by these three, so a zero or negative value is as good as missing.
+    // Only a missing key (read as -1) fails. A family with a zero size or row length still loads,
+    // so a descriptor with an unused family of zeros loads its other families; the drawing shows
+    // nothing for such a family.
     const Field fields[] = {
         {"_NumFrames", Kind::Integer, &out->NumFrames, nullptr},
-        {"_FramesInLine", Kind::Size, &out->FramesInLine, nullptr},
+        {"_FramesInLine", Kind::Integer, &out->FramesInLine, nullptr},
         {"_Frame", Kind::Real, nullptr, &out->Frame},
-        {"_FrameWidth", Kind::Size, &out->FrameWidth, nullptr},
-        {"_FrameHeight", Kind::Size, &out->FrameHeight, nullptr},
+        {"_FrameWidth", Kind::Integer, &out->FrameWidth, nullptr},
+        {"_FrameHeight", Kind::Integer, &out->FrameHeight, nullptr},
         {"_AnimSpeed", Kind::Real, nullptr, &out->AnimSpeed},
     };
     for (const Field& f : fields) {
@@ -161,7 +163,7 @@ platform::Status ResourceBase::LoadAnimDesc(AnimDesc* out, const char* section, 
             bad = *f.real == -1.0;
         } else {
             *f.integer = platform::GetProfileInt(section, key, -1, file);
-            bad = *f.integer == -1 || (f.kind == Kind::Size && *f.integer <= 0);
+            bad = *f.integer == -1;
         }
         if (bad) {
             MainWindow.ShowErrorBox((key + " can't load from - " + file).c_str());

@@ -32,7 +32,8 @@ GameData::GameData() {
     DataFolder = platform::GameDataFolder();
     SeedDataFolder();
 
-    MusicVolume = std::clamp(platform::GetProfileInt("CONFIG", "DefaultVolume", 50, ConfigPath()), 0, 100);
+    // Kept as read: the volume setter brings a value outside 0..100 (a negative one too) to 100.
+    MusicVolume = platform::GetProfileInt("CONFIG", "DefaultVolume", 50, ConfigPath());
     CurrentProfile = 0;
 
     char runStr[kRunStrCapacity];
@@ -51,7 +52,7 @@ GameData::GameData() {
     if (RunStrMode && Packs[1][0].empty()) {
         // Starting play in a pack without levels would have nothing to play: open the menu instead.
         AppMode = 0;
-        Log::Write(AppLog, "The start pack \"%s\" has no levels; opening the menu.", PackNames[1][0].c_str());
+        Log::Write(AppLog, "The start pack \"%s\" has no levels; opening the menu.\n", PackNames[1][0].c_str());
     }
     LoadProfiles();
 }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr char16_t kFallbackName[] = u"PLAY";
 
+uint32_t StoredVolume(int percent) { return percent < 0 || percent > 100 ? 100u : uint32_t(percent); }
+
 // A name from the string table without the line end and blanks around it, cut to its field.
 NameBuffer CleanName(std::u16string text) {
     auto blank = [](char16_t c) { return c == u'\r' || c == u'\n' || c == u' ' || c == u'\t'; };
@@ -37,7 +39,7 @@ PlayerProfile GameData::DefaultProfile() const {
 
 void GameData::NoteStore(const std::string& text) {
     storeNotes_.push_back(text);
-    Log::Write(AppLog, "Profile store %s: %s", StorePath().c_str(), text.c_str());
+    Log::Write(AppLog, "Profile store %s: %s\n", StorePath().c_str(), text.c_str());
 }
 
 // Moves a store that could not be used out of the way, so that nothing the player had is written
@@ -110,8 +112,9 @@ void GameData::LoadProfiles() {
 bool GameData::SaveProfiles() {
     if (!saveAllowed_) return false;
     ProfileStoreContent content;
-    content.MusicVolume = uint32_t(std::clamp(MusicVolume, 0, 100));
-    content.SoundVolume = uint32_t(std::clamp(SoundVolume, 0, 100));
+    // The store holds what the player hears: a volume outside 0..100 is 100, as the setters make it.
+    content.MusicVolume = StoredVolume(MusicVolume);
+    content.SoundVolume = StoredVolume(SoundVolume);
     content.Highscores = Highscores;
     content.Profiles = Profiles;
     if (content.Profiles.empty()) content.Profiles.push_back(DefaultProfile());
@@ -123,7 +126,7 @@ bool GameData::SaveProfiles() {
         CurrentProfile >= 0 && size_t(CurrentProfile) < content.Profiles.size() ? CurrentProfile : 0;
     // Written beside and renamed over the old store, so a crash leaves the old or the new one whole.
     if (!platform::WriteFileAtomic(StorePath(), SerializeProfileStore(content))) {
-        Log::Write(AppLog, "Profile store %s could not be written.", StorePath().c_str());
+        Log::Write(AppLog, "Profile store %s could not be written.\n", StorePath().c_str());
         return false;
     }
     return true;

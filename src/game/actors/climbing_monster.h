@@ -1,20 +1,12 @@
-// The climbing monster of a world: chases the hero along the grid, falls into dug holes, carries
-// gems.
+// The climbing monster of a world: chases the hero along the grid, falls into dug holes and climbs
+// out, carries gems, rides teleport pads.
 #pragma once
 
+#include "game/actors/route_planning.h"
 #include "game/object/game_object.h"
 
 #include <array>
-#include <vector>
 
-// One candidate of the route planning: a column and the rows it joins.
-struct RoutePoint {
-    int32_t column = 0;
-    int32_t startRow = 0;
-    int32_t targetRow = 0;
-};
-
-// Behaviour comes later: only the fields, the constructor and the placing exist so far.
 class Monster : public GameObject {
 public:
     enum Anim {
@@ -22,6 +14,11 @@ public:
         StandLadderLeft, StandHBarRight, StandHBarLeft, FallRight, FallLeft, ClimbSideLeft, ClimbSideRight,
         ClimbUp, ClimbDown, ScrambleLeft, ScrambleRight, JumpLeft, JumpRight, TrapCatch, Trapped, kAnimCount
     };
+
+    // Time units a monster sits in a hole before it tries to climb out.
+    static constexpr double kHoleTime = 300.0;
+    // Time units between two plans when the monster never comes to a cell's centre.
+    static constexpr double kReplanTime = 30.0;
 
     // A new appearing monster of the respawn group standing in the cell.
     Monster(int column, int row, int group);
@@ -33,14 +30,30 @@ public:
 
     // Places it and clears its motion state.
     void SetPosition(double x, double groundY);
+    // Ladder and bar state, the sideways move, gravity and the fall.
+    void UpdateVertical();
+    // One movement command: 0 left, 1 right, 2 up, 3 down; other values do nothing.
+    void StartMove(int direction);
+    void CheckTeleport();
+    // Gem handling on entering a cell.
+    void TryPickUpGem();
+    void TryDropGem();
+    // Plans when due and starts this step's move.
+    void Think();
+
+    // Within 5 pixels of its cell's centre, across and up.
+    bool CentredInCell() const;
 
     std::array<AnimDesc, kAnimCount> anims{};
-    std::vector<RoutePoint> upRoutePoints;
-    std::vector<RoutePoint> downRoutePoints;
-    int32_t scanStop = 0;
-    int32_t chosenColumn = 0;
-    int32_t chosenRow = 0;
-    RoutePoint downPoint;
-    RoutePoint upPoint;
+    RoutePlanner planner;
     double replanTimer = 0.0;
+
+private:
+    // Advances one of its animation copies by the step, as the move commands do.
+    void AdvanceAnim(const FrameStrip& strip, Anim anim);
+    void UpdateInHole();
+    void UpdateCollisionBox();
 };
+
+// The eight lines of an actor's debug text, stacked upward above it.
+void DrawActorDebugInfo(const GameObject& actor);

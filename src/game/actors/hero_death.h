@@ -3,17 +3,22 @@
 
 #include "game/object/game_object.h"
 
-// Behaviour comes later: only the fields and the constructor exist so far.
 class HeroDeath : public GameObject {
 public:
+    // Part 0 shows the "Death" animation, part 1 the "DeathHammer" one.
     HeroDeath(double x, double y, double vx, double vy, int part);
     ~HeroDeath() override = default;
 
-    int Init() override { return 0; }
-    void Update() override {}
-    void Draw() override {}
+    // Gravity, fall limit and animation of the part; 0.
+    int Init() override;
+    void Update() override;
+    void Draw() override;
+    // Horizontal speed toward 0 by the damping rate.
+    void DampSpeedX();
+    // One step of flight.
+    void MoveBallistic();
 
-    double dampingRate = 0.0;
+    double dampingRate = 0.0;  // 0.01 or 0.015 per time unit
     double gravity = 0.0;
     double fallLimit = 0.0;
     AnimDesc animation;

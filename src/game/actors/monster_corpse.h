@@ -3,7 +3,6 @@
 
 #include "game/object/game_object.h"
 
-// Behaviour comes later: only the fields and the constructor exist so far.
 class MonsterCorpse : public GameObject {
 public:
     // Kind: the killed monster's actor type (1 climbing, 2 or 3 stone).

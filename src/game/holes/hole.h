@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-// Behaviour comes later (digging, deepening, refilling): only the record exists so far.
+// Dug by the hero or a bomb (GameScene::DigHole), run by the hole pass (GameScene::UpdateHoles).
 struct Hole {
     uint16_t savedTile = 0;  // the LevelGrid code before digging, restored when the hole has gone
     int32_t column = 0;

@@ -5,8 +5,7 @@
 
 #include <array>
 
-// Behaviour comes later: only the fields and the constructor exist so far. The appearing field
-// means "takeable" here.
+// The appearing field means "takeable" here.
 class Bonus : public GameObject {
 public:
     Bonus(double x, double groundY, double verticalSpeed, int height, int appearDelay, int kind);

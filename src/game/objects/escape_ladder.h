@@ -4,8 +4,8 @@
 
 #include "game/object/game_object.h"
 
-// Behaviour comes later: only the fields and the constructor exist so far. The fade field is the
-// horizontal scale, the appearing field the shrinking phase.
+// The fade field is the horizontal scale, the appearing field the shrinking phase. A ladder piece
+// never finishes: it stays until the level is cleared.
 class EscapeLadder : public GameObject {
 public:
     EscapeLadder(int column, int row);

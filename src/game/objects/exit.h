@@ -3,8 +3,7 @@
 
 #include "game/object/game_object.h"
 
-// Behaviour comes later: only the fields and the constructor exist so far. The appearing field
-// means "opened" here.
+// The appearing field means "opened" here.
 class Exit : public GameObject {
 public:
     Exit(double x, double y, int code);

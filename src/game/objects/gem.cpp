@@ -1,5 +1,8 @@
-// The gem's construction; its update and drawing come later.
+// A gem: it lies glittering until taken, then shrinks away; its box follows it even while paused.
 #include "game/objects/gem.h"
+
+#include "engine/core/timer.h"
+#include "game/objects/object_drawing.h"
 
 Gem::Gem(double x, double y0, int code) {
     kindCode = code;
@@ -14,7 +17,28 @@ Gem::Gem(double x, double y0, int code) {
     }
     boxWidth = GemConfig.CollideRect_Width;
     boxHeight = GemConfig.CollideRect_Height;
+    SetCentredBox(*this, posx, y);
 }
 
-void Gem::Update() {}
-void Gem::Draw() {}
+void SetCentredBox(GameObject& object, double cx, double cy) {
+    const int halfW = object.boxWidth / 2, halfH = object.boxHeight / 2;
+    object.boxLeft = static_cast<int>(cx - halfW);
+    object.boxTop = static_cast<int>(cy - halfH);
+    object.boxRight = static_cast<int>(cx + halfW);
+    object.boxBottom = static_cast<int>(cy + halfH);
+}
+
+void Gem::Update() {
+    if (StepTime != 0.0 && finished) {
+        fade -= 0.07 * StepTime;
+        if (fade < 0.0) fade = 0.0;
+    }
+    SetCentredBox(*this, posx, y);
+}
+
+void Gem::Draw() {
+    const int k = kindCode - kFirstGemCode;
+    if (k < 0 || k >= kGemKinds) return;
+    const float scale[2] = {static_cast<float>(fade), static_cast<float>(fade)};
+    DrawObjectAnim(*this, GemConfig.Gem[k].strip, &anims[k], posx, y, true, scale);
+}

@@ -6,7 +6,7 @@
 
 #include <array>
 
-// Behaviour comes later: only the fields and the constructor exist so far.
+// The fade field is the drawing size: 1 while it lies, shrinking to 0 once taken.
 class Gem : public GameObject {
 public:
     Gem(double x, double y, int code);
@@ -18,3 +18,6 @@ public:
 
     std::array<AnimDesc, kGemKinds> anims{};
 };
+
+// A collision box of the object's box width and height centred on (cx, cy), with whole halves.
+void SetCentredBox(GameObject& object, double cx, double cy);

@@ -3,7 +3,8 @@
 
 #include "game/object/game_object.h"
 
-// Behaviour comes later: only the fields and the constructor exist so far.
+// The fade field is the drawing scale: it grows to 1 while the item lies and shrinks to 0 once it
+// is taken, when the item pass removes it.
 class Item : public GameObject {
 public:
     Item(int column, int row, int code);
@@ -14,11 +15,15 @@ public:
     void Draw() override;
 
     AnimDesc itemAnim;
-    uint8_t visible = 1;
+    uint8_t visible = 1;  // the key is hidden while gems remain
     AnimDesc glowAnim;
-    double glowAngle = 0.0;
+    double glowAngle = 0.0;  // radians
 };
 
-// Puts a placed object of the given height on the floor line of the cell and recomputes its cell
-// from the new position.
+// Puts a placed object of the given height on the floor line of the cell. Its cell stays the one
+// it was put in whatever its height, so a pickup can always be taken and a trap or bomb acts where
+// it lies; a height that would have moved it to another cell is logged once.
 void PlaceInCell(GameObject& object, int column, int row);
+
+// Logs once per subject that a descriptor height lies outside low..high.
+void ReportOddHeight(const char* subject, int height, int low, int high);

@@ -1,6 +1,9 @@
-// The gem pointer's construction; its update and drawing come later.
+// The gem pointer: it hovers over a buried gem until the brick under it is being dug.
 #include "game/objects/pointer.h"
 
+#include "engine/core/handover.h"
+#include "engine/core/timer.h"
+#include "game/objects/object_drawing.h"
 #include "game/resources/descriptors.h"
 
 Pointer::Pointer(double x, double y0, int kind) {
@@ -14,5 +17,17 @@ Pointer::Pointer(double x, double y0, int kind) {
     deathAnim = PointerConfig.Death.anim;
 }
 
-void Pointer::Update() {}
-void Pointer::Draw() {}
+void Pointer::Update() {
+    if (StepTime == 0.0) return;
+    if (GetTile(column, row + 1) == tile::HoleOpen) standing = 0;
+    // Only a pointer whose death has started can finish, also with a one-frame death.
+    if (!standing && AnimEnded(deathAnim)) finished = 1;
+}
+
+void Pointer::Draw() {
+    const double drawY = y - PointerConfig.Height.ForWorld(WorldIndex);
+    if (standing)
+        DrawObjectAnim(*this, PointerConfig.Stand.strip, &standAnim, posx, drawY, true);
+    else
+        DrawObjectAnim(*this, PointerConfig.Death.strip, &deathAnim, posx, drawY, false);
+}

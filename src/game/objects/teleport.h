@@ -1,13 +1,13 @@
-// The teleport pads: entrances (codes 12 to 26) and exits (27 to 41), raised by their height.
+// The teleport pads: entrances (codes 12 to 26) and exits (27 to 41), drawn raised by their
+// height.
 #pragma once
 
 #include "game/object/game_object.h"
 #include "game/resources/descriptors.h"
 
-// Behaviour comes later: only the fields and the constructor exist so far.
 class TeleportPad : public GameObject {
 public:
-    TeleportPad(double x, double y, int code, const TeleportDescriptor& config);
+    TeleportPad(double x, double y, int code, const TeleportDescriptor& config, const char* heightName);
     ~TeleportPad() override = default;
 
     int Init() override { return 0; }
@@ -17,14 +17,17 @@ public:
     AnimDesc standAnim;
     AnimDesc workAnim;
     uint8_t working = 0;
+
+private:
+    const TeleportDescriptor& config_;
 };
 
 class TeleportIn : public TeleportPad {
 public:
-    TeleportIn(double x, double y, int code) : TeleportPad(x, y, code, TeleportInConfig) {}
+    TeleportIn(double x, double y, int code) : TeleportPad(x, y, code, TeleportInConfig, "TPortIn Height") {}
 };
 
 class TeleportOut : public TeleportPad {
 public:
-    TeleportOut(double x, double y, int code) : TeleportPad(x, y, code, TeleportOutConfig) {}
+    TeleportOut(double x, double y, int code) : TeleportPad(x, y, code, TeleportOutConfig, "TPortOut Height") {}
 };

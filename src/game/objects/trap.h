@@ -3,7 +3,6 @@
 
 #include "game/object/game_object.h"
 
-// Behaviour comes later: only the fields and the constructor exist so far.
 class Trap : public GameObject {
 public:
     Trap(int column, int row);

@@ -1,6 +1,7 @@
 // The game scene's life (new game, restart, clear), its update steps and its drawing layers.
 #include "game/scene/game_scene.h"
 
+#include "engine/core/log.h"
 #include "engine/core/timer.h"
 #include "engine/loading/loading_screen.h"
 #include "frontend/gamedata/key_bindings.h"
@@ -25,13 +26,14 @@ int GameScene::Init() {
     // A scene left from an earlier game is emptied first, so nothing is built twice or leaked.
     Clear();
     platform::SRand(static_cast<uint32_t>(platform::WallClockSeconds()));
-    // Loader results only decide what is missing: each failure has shown its own box.
+    // A failed loader has shown its own box and leaves a gap; the level is built with what loaded,
+    // and the failure goes to the log rather than being passed on as success.
     resources = new GameResources;
-    resources->LoadHeroResources();
+    if (resources->LoadHeroResources() < 0) Log::Write(AppLog, "GameScene::Init -> LoadHeroResources   FAILED\n");
     SetLoadingProgress(4);
-    resources->LoadWorldObjects();
+    if (resources->LoadWorldObjects() < 0) Log::Write(AppLog, "GameScene::Init -> LoadWorldObjects   FAILED\n");
     SetLoadingProgress(5);
-    resources->LoadBonusResources();
+    if (resources->LoadBonusResources() < 0) Log::Write(AppLog, "GameScene::Init -> LoadBonusResources   FAILED\n");
     SetLoadingProgress(6);
     ReadControls();
     hero = new Hero;

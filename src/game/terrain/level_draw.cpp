@@ -89,7 +89,7 @@ void Level::Draw(int layer) {
                                                                           : nullptr;
             if (!image) continue;
             // a depth outside the cell would ask for a rectangle outside the image
-            const int d = std::clamp(int(hole.depth), 0, 40);
+            const int d = int(std::clamp(hole.depth, 0.0, 40.0));
             if (d == 40) continue;  // dug through: nothing of the brick is left
             const platform::gfx::Rect source{0, d, 40, 40};
             DrawAt(sprite, *image, hole.column * 40 - cameraX, hole.row * 40 + d - cameraY, &source);
@@ -101,7 +101,8 @@ void Level::Draw(int layer) {
 void Level::DrawCloudLayer(EffectList& list, const FrameStrip& strip, double timeFactor, int draw, int bilinear,
                            double offsetX, double offsetY) {
     for (EffectRecord& cloud : list) {
-        const uint32_t alpha = uint32_t(std::clamp(int(cloud.alpha), 0, 255));
+        // an alpha beyond the byte (a "CloudsAlpha" over 255) is held at opaque, not wrapped
+        const uint32_t alpha = uint32_t(std::clamp(cloud.alpha, 0.0, 255.0));
         cloud.colour = alpha << 24 | (cloud.colour & 0x00FFFFFFu);
         const double divisor = cloud.kindData[0] != 0.0 ? cloud.kindData[0] : 1.0;
         const float scale[2] = {float(cloud.scale), float(cloud.scale)};

@@ -12,6 +12,7 @@ struct RespawnPoint {
     int32_t row = 0;
     int32_t pending = 0;   // monsters waiting to come back here
     double timer = 150.0;  // time units until the next one comes back
+    int32_t group = 0;     // a waiting monster's own group (PendingRespawns only)
 };
 
 extern std::array<std::vector<RespawnPoint>, kRespawnGroups> RespawnLists;

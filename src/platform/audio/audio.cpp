@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,9 +63,17 @@ struct Mixer {
     std::map<AudioHandle, std::pair<AudioHandle, size_t>> channels;  // playback -> sample, slot
     std::map<AudioHandle, Stream> streams;
     std::vector<float> scratch;
+
+    // A program that ends without CloseAudio (a test, an early exit) still has the device's thread
+    // mixing from these maps: it is stopped before they go.
+    ~Mixer() {
+        if (output != Output::Device) return;
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_CloseAudio();
+    }
 };
 
-Mixer& M() {
+Mixer& MixerState() {
     static Mixer m;
     return m;
 }
@@ -72,22 +81,22 @@ Mixer& M() {
 using Lock = std::lock_guard<std::recursive_mutex>;
 
 AudioHandle NewHandle(AudioHandle kind) {
-    AudioHandle id = M().nextId++ & ~kKindMask;
+    AudioHandle id = MixerState().nextId++ & ~kKindMask;
     return kind | id;
 }
 
 Playback* FindPlayback(AudioHandle channel) {
-    auto it = M().channels.find(channel);
-    if (it == M().channels.end()) return nullptr;
-    auto s = M().samples.find(it->second.first);
-    if (s == M().samples.end()) return nullptr;
+    auto it = MixerState().channels.find(channel);
+    if (it == MixerState().channels.end()) return nullptr;
+    auto s = MixerState().samples.find(it->second.first);
+    if (s == MixerState().samples.end()) return nullptr;
     Playback& p = s->second.playbacks[it->second.second];
     return p.handle == channel ? &p : nullptr;
 }
 
 Stream* FindStream(AudioHandle stream) {
-    auto it = M().streams.find(stream);
-    return it == M().streams.end() ? nullptr : &it->second;
+    auto it = MixerState().streams.find(stream);
+    return it == MixerState().streams.end() ? nullptr : &it->second;
 }
 
 // The near side stays at full level and the far side fades out as the pan moves away from it.
@@ -98,7 +107,7 @@ void Gains(int volume, int pan, float& left, float& right) {
 }
 
 void MixInto(float* out, size_t frames) {
-    Mixer& m = M();
+    Mixer& m = MixerState();
     std::fill(out, out + frames * 2, 0.0f);
     for (auto& [handle, sample] : m.samples) {
         size_t length = sample.frames.size() / 2;
@@ -160,7 +169,7 @@ void MixToS16(int16_t* out, size_t frames) {
 }
 
 void DeviceHook(void*, Uint8* stream, int len) {
-    Lock guard(M().lock);
+    Lock guard(MixerState().lock);
     MixToS16(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / 4);
 }
 
@@ -183,10 +192,10 @@ std::vector<float> Resample(const std::vector<float>& stereo, int rate) {
 }
 
 AudioHandle AddSample(std::vector<float> frames, int maxPlaybacks) {
-    Lock guard(M().lock);
-    if (M().output == Output::None || frames.empty()) return 0;
+    Lock guard(MixerState().lock);
+    if (MixerState().output == Output::None || frames.empty()) return 0;
     AudioHandle h = NewHandle(kSampleKind);
-    Sample& s = M().samples[h];
+    Sample& s = MixerState().samples[h];
     s.frames = std::move(frames);
     s.playbacks.resize(static_cast<size_t>(std::clamp(maxPlaybacks, kMinPlaybacks, kMaxPlaybacks)));
     return h;
@@ -210,10 +219,10 @@ std::optional<std::vector<uint8_t>> ReadSoundFile(std::string_view gamePath) {
 AudioHandle AddStream(Stream stream, const uint8_t* bytes, size_t size) {
     stream.decoder = std::make_unique<OggDecoder>();
     if (!stream.decoder->Open(bytes, size, kAudioRate)) return 0;
-    Lock guard(M().lock);
-    if (M().output == Output::None) return 0;
+    Lock guard(MixerState().lock);
+    if (MixerState().output == Output::None) return 0;
     AudioHandle h = NewHandle(kStreamKind);
-    M().streams.emplace(h, std::move(stream));
+    MixerState().streams.emplace(h, std::move(stream));
     return h;
 }
 
@@ -221,55 +230,60 @@ AudioHandle AddStream(Stream stream, const uint8_t* bytes, size_t size) {
 
 bool OpenAudioDevice() {
     {
-        Lock guard(M().lock);
-        if (M().output != Output::None) return true;
+        Lock guard(MixerState().lock);
+        if (MixerState().output != Output::None) return true;
     }
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // No changes allowed: SDL converts to the card, so our mixing rate stays fixed.
     if (Mix_OpenAudioDevice(kAudioRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return false;
     Mix_AllocateChannels(0);
     {
-        Lock guard(M().lock);
-        M().output = Output::Device;
+        Lock guard(MixerState().lock);
+        MixerState().output = Output::Device;
     }
     // Outside our lock: the library takes its own, which its thread holds while the hook waits
     // for ours.
     Mix_HookMusic(&DeviceHook, nullptr);
+    // Whoever forgets to close the output, the mixer thread must stop before the sounds and
+    // music buffers it reads are destroyed at exit: handlers registered now run before the
+    // destructors of everything constructed earlier.
+    static const bool closedAtExit = (std::atexit([] { CloseAudio(); }), true);
+    (void)closedAtExit;
     return true;
 }
 
 bool OpenMemoryAudio() {
-    Lock guard(M().lock);
-    if (M().output == Output::None) M().output = Output::Memory;
+    Lock guard(MixerState().lock);
+    if (MixerState().output == Output::None) MixerState().output = Output::Memory;
     return true;
 }
 
 void CloseAudio() {
     Output was;
     {
-        Lock guard(M().lock);
-        was = M().output;
+        Lock guard(MixerState().lock);
+        was = MixerState().output;
     }
     if (was == Output::Device) {
         // Outside our lock, for the same reason as at opening.
         Mix_HookMusic(nullptr, nullptr);
         Mix_CloseAudio();
     }
-    Lock guard(M().lock);
-    M().samples.clear();
-    M().channels.clear();
-    M().streams.clear();
-    M().output = Output::None;
+    Lock guard(MixerState().lock);
+    MixerState().samples.clear();
+    MixerState().channels.clear();
+    MixerState().streams.clear();
+    MixerState().output = Output::None;
 }
 
 bool AudioOpen() {
-    Lock guard(M().lock);
-    return M().output != Output::None;
+    Lock guard(MixerState().lock);
+    return MixerState().output != Output::None;
 }
 
 void RenderAudio(int16_t* out, size_t frames) {
-    Lock guard(M().lock);
-    if (M().output != Output::Memory) {
+    Lock guard(MixerState().lock);
+    if (MixerState().output != Output::Memory) {
         std::fill(out, out + frames * 2, int16_t{0});
         return;
     }
@@ -320,9 +334,9 @@ AudioHandle LoadSamplePcm(const int16_t* interleaved, size_t frames, int channel
 }
 
 AudioHandle SampleGetChannel(AudioHandle sample) {
-    Lock guard(M().lock);
-    auto it = M().samples.find(sample);
-    if (it == M().samples.end()) return 0;
+    Lock guard(MixerState().lock);
+    auto it = MixerState().samples.find(sample);
+    if (it == MixerState().samples.end()) return 0;
     std::vector<Playback>& slots = it->second.playbacks;
     size_t chosen = slots.size();
     for (size_t i = 0; i < slots.size() && chosen == slots.size(); ++i) {
@@ -336,25 +350,25 @@ AudioHandle SampleGetChannel(AudioHandle sample) {
         }
     }
     Playback& p = slots[chosen];
-    if (p.handle) M().channels.erase(p.handle);
+    if (p.handle) MixerState().channels.erase(p.handle);
     p = Playback{};
     p.handle = NewHandle(kChannelKind);
-    M().channels[p.handle] = {sample, chosen};
+    MixerState().channels[p.handle] = {sample, chosen};
     return p.handle;
 }
 
 bool SampleStop(AudioHandle sample) {
-    Lock guard(M().lock);
-    auto it = M().samples.find(sample);
-    if (it == M().samples.end()) return false;
+    Lock guard(MixerState().lock);
+    auto it = MixerState().samples.find(sample);
+    if (it == MixerState().samples.end()) return false;
     for (Playback& p : it->second.playbacks) p.state = State::Stopped;
     return true;
 }
 
 size_t SampleFrames(AudioHandle sample) {
-    Lock guard(M().lock);
-    auto it = M().samples.find(sample);
-    return it == M().samples.end() ? 0 : it->second.frames.size() / 2;
+    Lock guard(MixerState().lock);
+    auto it = MixerState().samples.find(sample);
+    return it == MixerState().samples.end() ? 0 : it->second.frames.size() / 2;
 }
 
 AudioHandle CreateStream(const uint8_t* bytes, size_t size) {
@@ -377,17 +391,17 @@ AudioHandle CreateStreamFile(std::string_view gamePath) {
 bool FreeStream(AudioHandle stream) {
     std::optional<Stream> gone;
     {
-        Lock guard(M().lock);
-        auto it = M().streams.find(stream);
-        if (it == M().streams.end()) return false;
+        Lock guard(MixerState().lock);
+        auto it = MixerState().streams.find(stream);
+        if (it == MixerState().streams.end()) return false;
         gone = std::move(it->second);
-        M().streams.erase(it);
+        MixerState().streams.erase(it);
     }
     return true;  // the decoder closes here, after the mixer has let go of it
 }
 
 bool ChannelPlay(AudioHandle channel, bool restart) {
-    Lock guard(M().lock);
+    Lock guard(MixerState().lock);
     if (Playback* p = FindPlayback(channel)) {
         // A sample playback always starts again from its beginning when stopped.
         if (restart || p->state == State::Stopped) p->pos = 0;
@@ -409,7 +423,7 @@ bool ChannelPlay(AudioHandle channel, bool restart) {
 }
 
 bool ChannelPause(AudioHandle channel) {
-    Lock guard(M().lock);
+    Lock guard(MixerState().lock);
     if (Playback* p = FindPlayback(channel)) {
         if (p->state != State::Playing) return false;
         p->state = State::Paused;
@@ -424,7 +438,7 @@ bool ChannelPause(AudioHandle channel) {
 }
 
 bool ChannelStop(AudioHandle channel) {
-    Lock guard(M().lock);
+    Lock guard(MixerState().lock);
     if (Playback* p = FindPlayback(channel)) {
         p->state = State::Stopped;
         return true;
@@ -437,7 +451,7 @@ bool ChannelStop(AudioHandle channel) {
 }
 
 int ChannelIsActive(AudioHandle channel) {
-    Lock guard(M().lock);
+    Lock guard(MixerState().lock);
     State state = State::Stopped;
     if (Playback* p = FindPlayback(channel)) state = p->state;
     else if (Stream* s = FindStream(channel)) state = s->state;
@@ -449,7 +463,7 @@ int ChannelIsActive(AudioHandle channel) {
 }
 
 bool ChannelSetVolume(AudioHandle channel, int percent) {
-    Lock guard(M().lock);
+    Lock guard(MixerState().lock);
     percent = std::clamp(percent, 0, 100);
     if (Playback* p = FindPlayback(channel)) return p->volume = percent, true;
     if (Stream* s = FindStream(channel)) return s->volume = percent, true;
@@ -457,14 +471,14 @@ bool ChannelSetVolume(AudioHandle channel, int percent) {
 }
 
 int ChannelVolume(AudioHandle channel) {
-    Lock guard(M().lock);
+    Lock guard(MixerState().lock);
     if (Playback* p = FindPlayback(channel)) return p->volume;
     if (Stream* s = FindStream(channel)) return s->volume;
     return 0;
 }
 
 bool ChannelSetPan(AudioHandle channel, int pan) {
-    Lock guard(M().lock);
+    Lock guard(MixerState().lock);
     pan = std::clamp(pan, kPanLeft, kPanRight);
     if (Playback* p = FindPlayback(channel)) return p->pan = pan, true;
     if (Stream* s = FindStream(channel)) return s->pan = pan, true;
@@ -472,28 +486,28 @@ bool ChannelSetPan(AudioHandle channel, int pan) {
 }
 
 int ChannelPan(AudioHandle channel) {
-    Lock guard(M().lock);
+    Lock guard(MixerState().lock);
     if (Playback* p = FindPlayback(channel)) return p->pan;
     if (Stream* s = FindStream(channel)) return s->pan;
     return 0;
 }
 
 bool ChannelSetLoop(AudioHandle channel, bool loop) {
-    Lock guard(M().lock);
+    Lock guard(MixerState().lock);
     if (Playback* p = FindPlayback(channel)) return p->loop = loop, true;
     if (Stream* s = FindStream(channel)) return s->loop = loop, true;
     return false;
 }
 
 bool ChannelLoops(AudioHandle channel) {
-    Lock guard(M().lock);
+    Lock guard(MixerState().lock);
     if (Playback* p = FindPlayback(channel)) return p->loop;
     if (Stream* s = FindStream(channel)) return s->loop;
     return false;
 }
 
 uint64_t ChannelPosition(AudioHandle channel) {
-    Lock guard(M().lock);
+    Lock guard(MixerState().lock);
     if (Playback* p = FindPlayback(channel)) return p->pos;
     if (Stream* s = FindStream(channel)) return s->pos;
     return 0;

@@ -1,9 +1,9 @@
 // The graphics device.
 #include "platform/gfx/device.h"
 
-#include "platform/window/display.h"
-
 #include "platform/gfx/graphics.h"
+#include "platform/window/display.h"
+#include "platform/window/events.h"
 
 #include <cstring>
 
@@ -26,6 +26,7 @@ void Device::ApplyParameters(const PresentParameters& params) {
     width_ = int(params.backBufferWidth ? params.backBufferWidth : kDefaultWidth);
     height_ = int(params.backBufferHeight ? params.backBufferHeight : kDefaultHeight);
     backBuffer_.assign(size_t(width_) * height_, 0xFF000000u);
+    minimisesSeen_ = WindowMinimiseCount();
     display::Configure(!params.windowed, params.windowed || params.vsync);
 }
 
@@ -53,7 +54,11 @@ void Device::ResetStates() {
 }
 
 CooperativeLevel Device::TestCooperativeLevel() {
-    const bool lost = simulatedLoss_ || (!params_.windowed && display::IsMinimised());
+    // A full-screen device is lost by every minimise, also one that ended before this look.
+    const uint32_t minimises = WindowMinimiseCount();
+    if (!params_.windowed && minimises != minimisesSeen_) level_ = CooperativeLevel::Lost;
+    minimisesSeen_ = minimises;
+    const bool lost = simulatedLoss_ || (!params_.windowed && IsWindowMinimised());
     if (lost)
         level_ = CooperativeLevel::Lost;
     else if (level_ == CooperativeLevel::Lost)
@@ -66,6 +71,7 @@ Status Device::Reset(const PresentParameters& params) {
     ApplyParameters(params);
     ResetStates();
     level_ = CooperativeLevel::Ok;
+    ++resets_;
     return kOk;
 }
 

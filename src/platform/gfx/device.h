@@ -20,7 +20,7 @@ class Device {
 public:
     explicit Device(const PresentParameters& params);
 
-    // Lost while a full-screen window is minimised (or a test says so), waiting for a reset after.
+    // Lost when a full-screen window is minimised (or a test says so), waiting for a reset after.
     CooperativeLevel TestCooperativeLevel();
     // Brings a device that is waiting for it back into use with new parameters; the render states
     // and transforms return to their defaults, resources stay.
@@ -61,6 +61,8 @@ public:
     uint32_t BackBufferPixel(int x, int y) const { return backBuffer_[size_t(y) * width_ + x]; }
     raster::Target Target() { return {backBuffer_.data(), width_, height_, Is16Bit()}; }
     uint32_t DrawCalls() const { return drawCalls_; }
+    // Successful resets since the device was created.
+    uint32_t ResetCount() const { return resets_; }
 
     // Test hooks: the device is lost (as when full screen is left), then ready to be reset.
     void SimulateLoss() {
@@ -81,6 +83,8 @@ private:
     std::vector<uint32_t> backBuffer_;
     CooperativeLevel level_ = CooperativeLevel::Ok;
     bool simulatedLoss_ = false;
+    uint32_t minimisesSeen_ = 0;  // the window's minimise count at the last look
+    uint32_t resets_ = 0;
     std::array<Matrix, 3> transforms_{};
     Matrix combined_{};  // world, view and projection, made again after any of them changes
     bool combinedValid_ = false;

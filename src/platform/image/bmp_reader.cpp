@@ -5,10 +5,12 @@
 #include "platform/image/byte_reader.h"
 #include "platform/image/channel_mask.h"
 #include "platform/image/image_codecs.h"
+#include "platform/image/read_failure.h"
 
 namespace platform {
 
 using image_detail::ByteReader;
+using image_detail::Fail;
 using image_detail::ChannelMask;
 using image_detail::MakeMaskLayout;
 using image_detail::MaskLayout;
@@ -20,11 +22,6 @@ constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kBiRgb = 0;
 constexpr uint32_t kBiBitfields = 3;
 constexpr uint32_t kBiAlphaBitfields = 6;
-
-bool Fail(std::string& error, const char* why) {
-    error = why;
-    return false;
-}
 
 PixelFormat FormatOfMasks(int bits, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     if (bits == 32 && r == 0xFF0000 && g == 0xFF00 && b == 0xFF)

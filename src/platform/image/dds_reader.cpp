@@ -5,10 +5,12 @@
 #include "platform/image/byte_reader.h"
 #include "platform/image/channel_mask.h"
 #include "platform/image/image_codecs.h"
+#include "platform/image/read_failure.h"
 
 namespace platform {
 
 using image_detail::ByteReader;
+using image_detail::Fail;
 using image_detail::MakeMaskLayout;
 using image_detail::MaskLayout;
 using image_detail::WidenBits;
@@ -164,11 +166,6 @@ void DecodeUncompressed(const UncompressedLayout& layout, std::span<const uint8_
             pixels[static_cast<size_t>(y) * width + x] = masks.ToArgb(v);
         }
     }
-}
-
-bool Fail(std::string& error, const char* why) {
-    error = why;
-    return false;
 }
 
 }  // namespace

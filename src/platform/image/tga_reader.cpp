@@ -4,10 +4,12 @@
 #include "platform/image/byte_reader.h"
 #include "platform/image/channel_mask.h"
 #include "platform/image/image_codecs.h"
+#include "platform/image/read_failure.h"
 
 namespace platform {
 
 using image_detail::ByteReader;
+using image_detail::Fail;
 using image_detail::WidenBits;
 
 namespace {
@@ -31,11 +33,6 @@ struct TgaHeader {
     uint16_t width = 0, height = 0;
     uint8_t pixelBits = 0, descriptor = 0;
 };
-
-bool Fail(std::string& error, const char* why) {
-    error = why;
-    return false;
-}
 
 // The layout of one stored colour (a pixel or a palette entry) of `bits` bits.
 PixelFormat ColourFormat(int bits, int alphaBits) {

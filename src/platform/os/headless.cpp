@@ -1,6 +1,8 @@
 // Detection of headless runs.
 #include "platform/os/headless.h"
 
+#include "platform/os/automation.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -12,7 +14,7 @@ int gOverride = -1;
 bool Detect() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return true;
-    if (const char* script = std::getenv("DUNFORGE2_SCRIPT"); script && *script) return true;
+    if (!Automation().scriptFile.empty()) return true;
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return !(x && *x) && !(w && *w);

@@ -1,10 +1,10 @@
 // Error boxes and debugger output.
 #include "platform/os/message_box.h"
 
+#include "platform/os/automation.h"
 #include "platform/os/headless.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace platform {
 
@@ -17,7 +17,7 @@ std::vector<std::string> gDebug;
 void ShowMessageBox(std::string_view text, std::string_view caption) {
     gBoxes.push_back({std::string(text), std::string(caption)});
     // DUNFORGE2_BOXES_TO_STDERR keeps a desktop run free of clicks when many files are missing.
-    bool toStderr = IsHeadless() || !gPresenter || std::getenv("DUNFORGE2_BOXES_TO_STDERR");
+    bool toStderr = IsHeadless() || !gPresenter || Automation().boxesToStderr;
     if (toStderr) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(caption.size()), caption.data(),
                      static_cast<int>(text.size()), text.data());
@@ -35,7 +35,7 @@ void ClearRecordedMessageBoxes() { gBoxes.clear(); }
 
 void DebugOutput(std::string_view text) {
     gDebug.emplace_back(text);
-    if (std::getenv("DUNFORGE2_DEBUG_OUTPUT"))
+    if (Automation().debugOutputToStderr)
         std::fprintf(stderr, "%.*s", static_cast<int>(text.size()), text.data());
 }
 

@@ -3,14 +3,12 @@
 
 #include "platform/image/png_writer.h"
 
-#include "platform/os/clock.h"
 #include "platform/os/headless.h"
-#include "platform/os/numbers.h"
+#include "platform/window/script.h"
 
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace platform::display {
 
@@ -28,16 +26,15 @@ struct State {
     std::vector<uint32_t> frame;
     int frameWidth = 0, frameHeight = 0;
     uint32_t presents = 0;
-    bool minimised = false;
 };
 
-State& S() {
+State& DisplayState() {
     static State state;
     return state;
 }
 
 void DestroyRenderer() {
-    State& s = S();
+    State& s = DisplayState();
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     s.texture = nullptr;
@@ -46,7 +43,7 @@ void DestroyRenderer() {
 }
 
 bool CreateRenderer() {
-    State& s = S();
+    State& s = DisplayState();
     Uint32 flags = SDL_RENDERER_ACCELERATED | (s.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     s.renderer = SDL_CreateRenderer(s.window, -1, flags);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, s.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -70,18 +67,11 @@ SDL_Rect Letterbox(int outW, int outH, int frameW, int frameH) {
     return r;
 }
 
-void AdvanceClockForFrame() {
-    if (!platform::IsVirtualClock()) return;
-    const char* value = std::getenv("DUNFORGE2_FRAME_MS");
-    if (!value) return;
-    const int ms = platform::ParseInt(value);
-    platform::AdvanceVirtualClock(ms > 0 ? uint32_t(ms) : 12u);
-}
 
 }  // namespace
 
 bool InitVideo() {
-    State& s = S();
+    State& s = DisplayState();
     if (s.videoStarted) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         s.videoStarted = true;
@@ -92,13 +82,13 @@ bool InitVideo() {
 }
 
 void SetTitle(const std::string& title) {
-    State& s = S();
+    State& s = DisplayState();
     s.title = title;
     if (s.window) SDL_SetWindowTitle(s.window, title.c_str());
 }
 
 bool Open(bool fullScreen) {
-    State& s = S();
+    State& s = DisplayState();
     s.fullScreen = fullScreen;
     if (platform::IsHeadless()) return true;
     if (s.window) return true;
@@ -115,7 +105,7 @@ bool Open(bool fullScreen) {
 }
 
 void Configure(bool fullScreen, bool vsync) {
-    State& s = S();
+    State& s = DisplayState();
     const bool vsyncChanged = vsync != s.vsync;
     s.vsync = vsync;
     if (!s.window) {
@@ -133,26 +123,24 @@ void Configure(bool fullScreen, bool vsync) {
 }
 
 void Close() {
-    State& s = S();
+    State& s = DisplayState();
     DestroyRenderer();
     if (s.window) SDL_DestroyWindow(s.window);
     s.window = nullptr;
 }
 
-bool IsOpen() { return S().window != nullptr; }
-void SetMinimised(bool minimised) { S().minimised = minimised; }
-bool IsMinimised() { return S().minimised; }
+bool IsOpen() { return DisplayState().window != nullptr; }
 
 Mode DesktopMode() {
     SDL_DisplayMode m;
-    if (!platform::IsHeadless() && InitVideo() && S().videoStarted && SDL_GetDesktopDisplayMode(0, &m) == 0)
+    if (!platform::IsHeadless() && InitVideo() && DisplayState().videoStarted && SDL_GetDesktopDisplayMode(0, &m) == 0)
         return {m.w, m.h, SDL_BITSPERPIXEL(m.format) == 16 ? 16 : 32, m.refresh_rate};
     return {1024, 768, 32, 60};
 }
 
 std::vector<Mode> ListModes() {
     std::vector<Mode> modes;
-    if (!platform::IsHeadless() && InitVideo() && S().videoStarted) {
+    if (!platform::IsHeadless() && InitVideo() && DisplayState().videoStarted) {
         const int count = SDL_GetNumDisplayModes(0);
         for (int i = 0; i < count; ++i) {
             SDL_DisplayMode m;
@@ -171,7 +159,7 @@ std::vector<Mode> ListModes() {
 }
 
 void Present(const uint32_t* pixels, int width, int height) {
-    State& s = S();
+    State& s = DisplayState();
     s.frame.assign(pixels, pixels + size_t(width) * height);
     s.frameWidth = width;
     s.frameHeight = height;
@@ -194,16 +182,16 @@ void Present(const uint32_t* pixels, int width, int height) {
             SDL_RenderPresent(s.renderer);
         }
     }
-    AdvanceClockForFrame();
+    AdvanceClockForPresentedFrame();
 }
 
-uint32_t PresentCount() { return S().presents; }
-const std::vector<uint32_t>& LastFrame() { return S().frame; }
-int LastFrameWidth() { return S().frameWidth; }
-int LastFrameHeight() { return S().frameHeight; }
+uint32_t PresentCount() { return DisplayState().presents; }
+const std::vector<uint32_t>& LastFrame() { return DisplayState().frame; }
+int LastFrameWidth() { return DisplayState().frameWidth; }
+int LastFrameHeight() { return DisplayState().frameHeight; }
 
 bool WriteLastFramePng(const std::string& path) {
-    const State& s = S();
+    const State& s = DisplayState();
     if (s.frame.empty()) return false;
     return WritePng(path, s.frame.data(), s.frameWidth, s.frameHeight);
 }
@@ -213,7 +201,7 @@ bool WritePng(const std::string& path, const uint32_t* pixels, int width, int he
     return SavePngFile(path, std::span<const uint32_t>(pixels, size_t(width) * size_t(height)), width, height);
 }
 
-SDL_Window* SdlWindow() { return S().window; }
-uint32_t SdlWindowId() { return S().window ? SDL_GetWindowID(S().window) : 0; }
+SDL_Window* SdlWindow() { return DisplayState().window; }
+uint32_t SdlWindowId() { return DisplayState().window ? SDL_GetWindowID(DisplayState().window) : 0; }
 
 }  // namespace platform::display

@@ -29,19 +29,14 @@ bool Open(bool fullScreen);
 void Configure(bool fullScreen, bool vsync);
 void Close();
 bool IsOpen();
-// Told by the event pump when the window is minimised or restored; a full-screen device is lost
-// while it is minimised.
-void SetMinimised(bool minimised);
-bool IsMinimised();
 
 // The desktop's mode (headless: 1024 by 768, 32 bits) and the modes the display offers (headless: a
 // fixed list holding 640 by 480, 800 by 600 and 1024 by 768 at 16 and 32 bits).
 Mode DesktopMode();
 std::vector<Mode> ListModes();
 
-// Shows a frame of 32-bit ARGB pixels and keeps a copy. On the virtual clock with
-// DUNFORGE2_FRAME_MS set, each present moves the clock on by that many milliseconds (12 when the
-// value is not a positive number).
+// Shows a frame of 32-bit ARGB pixels and keeps a copy; on a scripted run's virtual clock each
+// present moves time on (AdvanceClockForPresentedFrame).
 void Present(const uint32_t* pixels, int width, int height);
 uint32_t PresentCount();
 

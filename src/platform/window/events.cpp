@@ -23,26 +23,29 @@ struct WindowState {
     bool shownNotified = false;
     bool active = false;
     bool minimised = false;
+    uint32_t minimiseCount = 0;
     std::bitset<SDL_NUM_SCANCODES> held;
     bool cursorMessagePending = false;
 };
 
-WindowState& W() {
+WindowState& WindowEventState() {
     static WindowState w;
     return w;
 }
 
-bool Held(SDL_Scancode s) { return W().held.test(static_cast<size_t>(s)); }
+bool Held(SDL_Scancode s) { return WindowEventState().held.test(static_cast<size_t>(s)); }
 
 bool AltHeld() { return Held(SDL_SCANCODE_LALT) || Held(SDL_SCANCODE_RALT); }
 
 void PostActivate(bool active, bool minimised) {
-    W().active = active;
-    W().minimised = minimised;
+    WindowState& w = WindowEventState();
+    if (minimised && !w.minimised) ++w.minimiseCount;
+    w.active = active;
+    w.minimised = minimised;
     if (!active) {
         OnInputFocusLost();
         // Keys let go of while another window has the focus send nothing here.
-        W().held.reset();
+        w.held.reset();
     }
     PostMessage(kMsgActivate, (active ? kActivateActive : kActivateInactive) | (minimised ? kMinimisedFlag : 0), 0);
 }
@@ -65,7 +68,7 @@ void OnKey(const SDL_KeyboardEvent& key, bool down) {
     if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) return;
     bool wasDown = Held(scancode);
     if (!down && !wasDown) return;  // a release we never saw pressed (focus came back)
-    W().held.set(static_cast<size_t>(scancode), down);
+    WindowEventState().held.set(static_cast<size_t>(scancode), down);
     uint8_t dik = DikFromScancode(scancode);
     OnKeyboardKey(dik, down);
 
@@ -93,7 +96,7 @@ void OnText(const char* utf8) {
 }
 
 void OnWindowEvent(const SDL_WindowEvent& e) {
-    WindowState& w = W();
+    WindowState& w = WindowEventState();
     switch (e.event) {
         case SDL_WINDOWEVENT_SHOWN: NotifyWindowShown(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -245,13 +248,16 @@ void TranslateSdlEvent(const SDL_Event& e) {
 }
 
 void ResetEventTranslation() {
-    bool ready = W().eventsReady;
-    W() = WindowState{};
-    W().eventsReady = ready;
+    const bool ready = WindowEventState().eventsReady;
+    // The count only grows: a device compares it with the one it saw last.
+    const uint32_t minimises = WindowEventState().minimiseCount;
+    WindowEventState() = WindowState{};
+    WindowEventState().eventsReady = ready;
+    WindowEventState().minimiseCount = minimises;
 }
 
 bool InitEvents() {
-    WindowState& w = W();
+    WindowState& w = WindowEventState();
     if (!w.eventsReady) {
         if (!SDL_WasInit(SDL_INIT_EVENTS) && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
         w.eventsReady = true;
@@ -261,10 +267,10 @@ bool InitEvents() {
     return true;
 }
 
-bool EventsReady() { return W().eventsReady; }
+bool EventsReady() { return WindowEventState().eventsReady; }
 
 void PumpEvents() {
-    if (W().eventsReady) {
+    if (WindowEventState().eventsReady) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) TranslateSdlEvent(e);
     }
@@ -273,20 +279,21 @@ void PumpEvents() {
 
 bool WaitForEvents() {
     if (ScriptRunning()) return AdvanceToNextScriptEvent();
-    if (!W().eventsReady) return false;
+    if (!WindowEventState().eventsReady) return false;
     SDL_WaitEventTimeout(nullptr, 10);
     return true;
 }
 
 void NotifyWindowShown() {
-    WindowState& w = W();
+    WindowState& w = WindowEventState();
     if (w.shownNotified) return;
     w.shownNotified = true;
     PostActivate(true, false);
     PostMessage(kMsgSetCursor, 0, kSetCursorClientMove);
 }
 
-bool IsWindowActive() { return W().active; }
-bool IsWindowMinimised() { return W().minimised; }
+bool IsWindowActive() { return WindowEventState().active; }
+bool IsWindowMinimised() { return WindowEventState().minimised; }
+uint32_t WindowMinimiseCount() { return WindowEventState().minimiseCount; }
 
 }  // namespace platform

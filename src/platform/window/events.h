@@ -21,6 +21,10 @@ bool WaitForEvents();
 // message loop starts.
 void NotifyWindowShown();
 bool IsWindowActive();
+// The pump owns whether the window is minimised; a full-screen device asks it (a minimise loses
+// the device). The count goes up with every minimise, so a device that was not looked at while
+// the window was minimised still learns it was lost.
 bool IsWindowMinimised();
+uint32_t WindowMinimiseCount();
 
 }  // namespace platform

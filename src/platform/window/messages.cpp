@@ -22,7 +22,7 @@ struct Queue {
     bool cursorHidden = false;
 };
 
-Queue& Q() {
+Queue& MessageQueue() {
     static Queue q;
     return q;
 }
@@ -33,31 +33,31 @@ void ApplyCursor() {
 
 }  // namespace
 
-void SetWindowProcedure(WindowProcedure procedure) { Q().procedure = procedure; }
-WindowProcedure GetWindowProcedure() { return Q().procedure; }
+void SetWindowProcedure(WindowProcedure procedure) { MessageQueue().procedure = procedure; }
+WindowProcedure GetWindowProcedure() { return MessageQueue().procedure; }
 
 void PostMessage(uint32_t code, uintptr_t wParam, intptr_t lParam) {
-    Q().messages.push_back(Message{code, wParam, lParam, TimeMs()});
+    MessageQueue().messages.push_back(Message{code, wParam, lParam, TimeMs()});
 }
 
 intptr_t SendMessage(uint32_t code, uintptr_t wParam, intptr_t lParam) {
-    return Q().procedure ? Q().procedure(code, wParam, lParam) : 0;
+    return MessageQueue().procedure ? MessageQueue().procedure(code, wParam, lParam) : 0;
 }
 
 bool PeekMessage(Message& out, bool remove) {
     PumpEvents();
-    if (Q().messages.empty()) return false;
-    out = Q().messages.front();
-    if (remove) Q().messages.pop_front();
+    if (MessageQueue().messages.empty()) return false;
+    out = MessageQueue().messages.front();
+    if (remove) MessageQueue().messages.pop_front();
     return true;
 }
 
 int GetMessage(Message& out) {
     for (;;) {
         PumpEvents();
-        if (!Q().messages.empty()) {
-            out = Q().messages.front();
-            Q().messages.pop_front();
+        if (!MessageQueue().messages.empty()) {
+            out = MessageQueue().messages.front();
+            MessageQueue().messages.pop_front();
             return out.code == kMsgQuit ? 0 : 1;
         }
         // Waiting for ever on a source that cannot deliver would hang the program.
@@ -82,13 +82,13 @@ bool TranslateMessage(const Message& message) {
     if (character == 0) return false;
     // Inserted right behind the key down, as the character of that key.
     Message m{kMsgChar, character, message.lParam, message.timeMs};
-    Q().messages.push_front(m);
+    MessageQueue().messages.push_front(m);
     return true;
 }
 
 intptr_t DispatchMessage(const Message& message) {
-    if (!Q().procedure) return DefWindowProc(message.code, message.wParam, message.lParam);
-    return Q().procedure(message.code, message.wParam, message.lParam);
+    if (!MessageQueue().procedure) return DefWindowProc(message.code, message.wParam, message.lParam);
+    return MessageQueue().procedure(message.code, message.wParam, message.lParam);
 }
 
 void PostQuitMessage(int exitCode) { PostMessage(kMsgQuit, static_cast<uintptr_t>(exitCode), 0); }
@@ -98,28 +98,28 @@ intptr_t DefWindowProc(uint32_t code, uintptr_t wParam, intptr_t) {
     return 0;
 }
 
-void SetMessageCodePage(int codePage) { Q().codePage = codePage; }
-int MessageCodePage() { return Q().codePage; }
+void SetMessageCodePage(int codePage) { MessageQueue().codePage = codePage; }
+int MessageCodePage() { return MessageQueue().codePage; }
 
 int ShowCursor(bool show) {
-    Q().cursorCount += show ? 1 : -1;
+    MessageQueue().cursorCount += show ? 1 : -1;
     ApplyCursor();
-    return Q().cursorCount;
+    return MessageQueue().cursorCount;
 }
 
-int CursorShowCount() { return Q().cursorCount; }
+int CursorShowCount() { return MessageQueue().cursorCount; }
 
 void SetSystemCursor(bool visible) {
-    Q().cursorHidden = !visible;
+    MessageQueue().cursorHidden = !visible;
     ApplyCursor();
 }
 
-bool IsSystemCursorVisible() { return Q().cursorCount >= 0 && !Q().cursorHidden; }
+bool IsSystemCursorVisible() { return MessageQueue().cursorCount >= 0 && !MessageQueue().cursorHidden; }
 
-size_t PendingMessageCount() { return Q().messages.size(); }
+size_t PendingMessageCount() { return MessageQueue().messages.size(); }
 
 void ResetMessageQueue() {
-    Queue& q = Q();
+    Queue& q = MessageQueue();
     q = Queue{};
     ResetEventTranslation();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/input/device_events.h"
 #include "platform/input/devices.h"
+#include "platform/os/automation.h"
 #include "platform/os/clock.h"
 #include "platform/os/file.h"
 #include "platform/os/headless.h"
@@ -15,14 +16,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace platform {
 namespace {
-
-constexpr uint32_t kDefaultFrameMs = 12;
 
 enum class Kind { Key, Text, MouseMove, MouseButton, MouseWheel, JoyAxis, JoyButton, Window, Screenshot, State };
 
@@ -37,17 +35,16 @@ struct ScriptEvent {
 };
 
 struct Script {
-    bool environmentRead = false;
+    bool started = false;  // the run's options have been looked at
     bool running = false;
     std::vector<ScriptEvent> events;
     size_t next = 0;
     std::string error;
-    uint32_t frameMs = kDefaultFrameMs;
     ScreenshotWriter screenshotWriter;
     StateWriter stateWriter;
 };
 
-Script& S() {
+Script& ScriptState() {
     static Script s;
     return s;
 }
@@ -249,23 +246,16 @@ void Perform(const ScriptEvent& ev) {
             TranslateSdlEvent(e);
             break;
         case Kind::Screenshot: {
-            bool written = S().screenshotWriter && S().screenshotWriter(ev.text);
+            bool written = ScriptState().screenshotWriter && ScriptState().screenshotWriter(ev.text);
             if (!written) std::fprintf(stderr, "dunforge2: script line %d: cannot write screenshot %s\n", ev.line, ev.text.c_str());
             break;
         }
         case Kind::State: {
-            bool written = S().stateWriter && S().stateWriter(ev.text);
+            bool written = ScriptState().stateWriter && ScriptState().stateWriter(ev.text);
             if (!written) std::fprintf(stderr, "dunforge2: script line %d: cannot write state %s\n", ev.line, ev.text.c_str());
             break;
         }
     }
-}
-
-uint32_t FrameMsFromEnvironment() {
-    const char* value = std::getenv("DUNFORGE2_FRAME_MS");
-    int32_t ms = 0;
-    if (!value || !ToInt(value, ms) || ms <= 0) return kDefaultFrameMs;
-    return static_cast<uint32_t>(ms);
 }
 
 }  // namespace
@@ -288,14 +278,14 @@ bool LoadScript(std::string_view text, std::string& error) {
         std::string why;
         if (!ParseLine(line, ev, why)) {
             error = "script line " + std::to_string(lineNumber) + ": " + why + ": " + std::string(line);
-            S().error = error;
+            ScriptState().error = error;
             return false;
         }
         events.push_back(std::move(ev));
     }
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptEvent& x, const ScriptEvent& y) { return x.timeMs < y.timeMs; });
-    Script& s = S();
+    Script& s = ScriptState();
     bool joystick = std::any_of(events.begin(), events.end(),
                                 [](const ScriptEvent& e) { return e.kind == Kind::JoyAxis || e.kind == Kind::JoyButton; });
     if (joystick) SetScriptedJoystick(true);
@@ -310,14 +300,17 @@ bool LoadScript(std::string_view text, std::string& error) {
 }
 
 bool StartScriptFromEnvironment() {
-    Script& s = S();
-    if (s.environmentRead) return s.running;
-    s.environmentRead = true;
-    const char* file = std::getenv("DUNFORGE2_SCRIPT");
-    if (!file || !*file) return false;
+    return StartScript(Automation());
+}
+
+bool StartScript(const AutomationOptions& options) {
+    Script& s = ScriptState();
+    if (s.started) return s.running;
+    s.started = true;
+    if (options.scriptFile.empty()) return false;
+    const char* file = options.scriptFile.c_str();
     UseVirtualClock(0);
     SetHeadless(true);
-    s.frameMs = FrameMsFromEnvironment();
     std::string error;
     std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(file);
     if (!bytes) {
@@ -331,16 +324,18 @@ bool StartScriptFromEnvironment() {
     return false;
 }
 
-bool ScriptRunning() { return S().running; }
-const std::string& ScriptError() { return S().error; }
-uint32_t ScriptFrameMs() { return S().environmentRead && S().running ? S().frameMs : FrameMsFromEnvironment(); }
+bool ScriptRunning() { return ScriptState().running; }
+const std::string& ScriptError() { return ScriptState().error; }
+uint32_t ScriptFrameMs() { return Automation().frameMs; }
 
 void AdvanceClockForPresentedFrame() {
-    if (S().running && IsVirtualClock()) AdvanceVirtualClock(ScriptFrameMs());
+    if (!IsVirtualClock()) return;
+    // A frame time given outside a script (tests of timed screens) moves the clock too.
+    if (ScriptState().running || Automation().frameMsGiven) AdvanceVirtualClock(ScriptFrameMs());
 }
 
 void RunDueScriptEvents() {
-    Script& s = S();
+    Script& s = ScriptState();
     if (!s.running) return;
     uint32_t now = TimeMs();
     while (s.next < s.events.size() && s.events[s.next].timeMs <= now) {
@@ -351,7 +346,7 @@ void RunDueScriptEvents() {
 }
 
 bool AdvanceToNextScriptEvent() {
-    Script& s = S();
+    Script& s = ScriptState();
     if (!s.running || s.next >= s.events.size()) return false;
     uint32_t now = TimeMs();
     uint32_t at = s.events[s.next].timeMs;
@@ -364,13 +359,13 @@ bool AdvanceToNextScriptEvent() {
 }
 
 void StopScript() {
-    Script& s = S();
+    Script& s = ScriptState();
     s.running = false;
     s.events.clear();
     s.next = 0;
 }
 
-void SetScreenshotWriter(ScreenshotWriter writer) { S().screenshotWriter = std::move(writer); }
-void SetStateWriter(StateWriter writer) { S().stateWriter = std::move(writer); }
+void SetScreenshotWriter(ScreenshotWriter writer) { ScriptState().screenshotWriter = std::move(writer); }
+void SetStateWriter(StateWriter writer) { ScriptState().stateWriter = std::move(writer); }
 
 }  // namespace platform

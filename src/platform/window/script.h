@@ -2,6 +2,8 @@
 // the real program headless and look at its frames.
 #pragma once
 
+#include "platform/os/automation.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,10 +11,12 @@
 
 namespace platform {
 
-// Reads DUNFORGE2_SCRIPT (once): when it names a file, the run goes on the virtual clock, runs
+// Looks at the options once: when they name a script file, the run goes on the virtual clock, runs
 // headless and plays the file. A file that cannot be read or a line that cannot be parsed stops the
 // run: the message names the line, goes to standard error and a quit message is posted.
 // True when a script is running after the call.
+bool StartScript(const AutomationOptions& options);
+// StartScript with the run's options (DUNFORGE2_SCRIPT).
 bool StartScriptFromEnvironment();
 
 // Installs a script from its text (tests, and the environment path). False with `error` set
@@ -24,7 +28,8 @@ const std::string& ScriptError();
 // Milliseconds each presented frame moves the virtual clock (DUNFORGE2_FRAME_MS, default 12).
 uint32_t ScriptFrameMs();
 
-// A frame was presented: on a scripted run's virtual clock this moves time on by ScriptFrameMs.
+// A frame was presented (the display calls this): on the virtual clock, while a script runs or
+// when a frame time was given, time moves on by ScriptFrameMs.
 void AdvanceClockForPresentedFrame();
 
 // Performs every event whose time has come (the event pump calls this).

@@ -141,6 +141,8 @@ TEST_F(LevelFlow, StaleDebugMonsterIndexStaysInsideTheList) {
     DebugCheats = 1;
     LoadLevel();
     FakeMonster a, b;
+    // The level's own monsters make way for the two fakes (cleared again below).
+    GameScene::DeleteAll(PlayScene.MonsterList());
     PlayScene.MonsterList() = {&a, &b};
     DebugMonsterIndex = 7;  // left from a level with more monsters
     WndProc(platform::kMsgKeyDown, platform::kVkF1 + 2, 0);  // F3

@@ -157,3 +157,48 @@ TEST_F(SpineRun, MinimisingStopsFramesAndRestoringResumesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+using spinetest::SpineRun;
+
+// In full screen a minimise loses the device: the frame that follows a close while minimised is
+// skipped (no timer update, nothing presented), where a window would still draw it.
+TEST_F(SpineRun, FullScreenCloseWhileMinimisedSkipsTheLastFrame) {
+    Set("FullScreen", "1");
+    Run("20000 minimize\n30000 close\n", [](Menu&) {
+        EXPECT_LE(FrameTimer.last, 20012u) << "the timer ran after the minimise";
+        EXPECT_EQ(platform::TimeMs(), 30000u) << "a frame was presented on a lost device";
+        EXPECT_EQ(AppActive, 0);
+    });
+}
+
+// The restore resets the device: frames and the timer run again.
+TEST_F(SpineRun, FullScreenRestoreResetsTheDeviceAndFramesResume) {
+    Set("FullScreen", "1");
+    Run("20000 minimize\n30000 restore\n31000 close\n", [](Menu&) {
+        EXPECT_GE(FrameTimer.last, 31000u) << "the frame after the close ran";
+        EXPECT_EQ(platform::TimeMs(), FrameTimer.last + 12u) << "and was presented";
+    });
+}
+
+}  // namespace
+
+namespace {
+
+using spinetest::SpineRun;
+
+// The game data is read before the log opens; what it says then still reaches the log, once,
+// after the banner.
+TEST_F(SpineRun, AStartPackWithoutLevelsIsLoggedOnceTheLogOpens) {
+    Set("RunStr", "packs\\standard\\no_such_pack.qmp");
+    Run("6000 close\n", [](Menu&) { EXPECT_EQ(AppMode, 0) << "the menu opens instead"; });
+    const std::string log = testsupport::ReadText(DataDir() / "Quillmoor2.log");
+    const std::string line = "The start pack \"packs\\standard\\no_such_pack.qmp\" has no levels; opening the menu.\n";
+    const size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_GT(at, log.find("Dunforge 2\n")) << "after the banner";
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "written once";
+}
+
+}  // namespace

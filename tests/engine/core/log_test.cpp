@@ -60,3 +60,41 @@ TEST_F(LogFixture, OpeningTruncatesThePreviousRun) {
 }
 
 }  // namespace
+
+namespace {
+
+struct EarlyLog : ::testing::Test {
+    testsupport::TempDir dir;
+    testsupport::ScopedEnv tz{"TZ", std::string("UTC")};
+    std::string path = dir.str() + "/Quillmoor2.log";
+    void SetUp() override { platform::UseVirtualClock(0); }
+};
+
+TEST_F(EarlyLog, LinesWrittenBeforeTheLogOpensComeOutOnceInOrder) {
+    Log::Write(nullptr, "The start pack \"%s\" has no levels; opening the menu.\n", "a.qmp");
+    Log::Write(nullptr, "Profile store %s: %s\n", "data.kvs", "kept as data.kvs.bad");
+    Log* log = Log::Open(path.c_str());
+    Log::Write(log, "banner\n");
+    log->WriteEarlyLines();
+    Log::Write(log, "after\n");
+    log->WriteEarlyLines();  // nothing is left to write
+    delete log;
+    EXPECT_EQ(testsupport::ReadText(path),
+              "Started: 00:00:00, 01/01/2001\n\nbanner\n"
+              "The start pack \"a.qmp\" has no levels; opening the menu.\n"
+              "Profile store data.kvs: kept as data.kvs.bad\n"
+              "after\n");
+}
+
+TEST_F(EarlyLog, AFloodBeforeTheLogOpensKeepsTheFirstLines) {
+    for (int i = 0; i < 1000; ++i) Log::Write(nullptr, "%d\n", i);
+    Log* log = Log::Open(path.c_str());
+    log->WriteEarlyLines();
+    delete log;
+    const std::string text = testsupport::ReadText(path);
+    EXPECT_NE(text.find("\n0\n1\n"), std::string::npos);
+    EXPECT_NE(text.find("\n255\n"), std::string::npos);
+    EXPECT_EQ(text.find("\n256\n"), std::string::npos);
+}
+
+}  // namespace

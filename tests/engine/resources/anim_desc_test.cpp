@@ -1,5 +1,5 @@
 // Animation descriptions: the six keys in order, reals read as text, the stop at the first missing
-// key with the key named in the box, and frame layouts that cannot be drawn.
+// key with the key named in the box, and frame layouts that cannot be drawn, which still load.
 #include "engine/resources/resource_base.h"
 
 #include "platform/os/message_box.h"
@@ -37,7 +37,7 @@ TEST_F(AnimDescLoading, AllSixKeysAreRead) {
     EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(AnimDescLoading, FirstMissingOrUnusableKeyStopsWithItsNameAndKeepsTheRest) {
+TEST_F(AnimDescLoading, FirstMissingKeyStopsWithItsNameAndKeepsTheRest) {
     struct Case {
         std::string body;
         std::string key;
@@ -50,12 +50,9 @@ TEST_F(AnimDescLoading, FirstMissingOrUnusableKeyStopsWithItsNameAndKeepsTheRest
         {"Run_NumFrames=0\r\nRun_FramesInLine=1\r\nRun_Frame=-1\r\n", "Run_Frame", {0, 1, -1.0, 14, 15, 16.0}},
         {"Run_NumFrames=3\r\nRun_FramesInLine=4\r\nRun_Frame=0\r\nRun_FrameWidth=64\r\nRun_FrameHeight=32\r\n",
          "Run_AnimSpeed", {3, 4, 0.0, 64, 32, -1.0}},
-        // Layouts that cannot be cut into frames are reported like a missing key.
-        {"Run_NumFrames=3\r\nRun_FramesInLine=0\r\n", "Run_FramesInLine", {3, 0, 13.0, 14, 15, 16.0}},
-        {"Run_NumFrames=3\r\nRun_FramesInLine=2\r\nRun_Frame=0\r\nRun_FrameWidth=0\r\n", "Run_FrameWidth",
-         {3, 2, 0.0, 0, 15, 16.0}},
-        {"Run_NumFrames=3\r\nRun_FramesInLine=2\r\nRun_Frame=0\r\nRun_FrameWidth=8\r\nRun_FrameHeight=-5\r\n",
-         "Run_FrameHeight", {3, 2, 0.0, 8, -5, 16.0}},
+        // A zero layout before a missing key does not stop the reading early.
+        {"Run_NumFrames=3\r\nRun_FramesInLine=0\r\nRun_Frame=0\r\nRun_FrameWidth=0\r\n", "Run_FrameHeight",
+         {3, 0, 0.0, 0, -1, 16.0}},
     };
     for (const Case& c : cases) {
         platform::ClearRecordedMessageBoxes();
@@ -70,6 +67,49 @@ TEST_F(AnimDescLoading, FirstMissingOrUnusableKeyStopsWithItsNameAndKeepsTheRest
         EXPECT_EQ(a.FrameHeight, c.expected.FrameHeight) << c.key;
         EXPECT_DOUBLE_EQ(a.AnimSpeed, c.expected.AnimSpeed) << c.key;
     }
+}
+
+TEST_F(AnimDescLoading, LayoutsThatCannotBeDrawnStillLoad) {
+    struct Case {
+        std::string layout;
+        AnimDesc expected;
+    };
+    const Case cases[] = {
+        {"Run_FramesInLine=0\r\nRun_FrameWidth=64\r\nRun_FrameHeight=32\r\n", {3, 0, 1.0, 64, 32, 0.5}},
+        {"Run_FramesInLine=4\r\nRun_FrameWidth=0\r\nRun_FrameHeight=32\r\n", {3, 4, 1.0, 0, 32, 0.5}},
+        {"Run_FramesInLine=4\r\nRun_FrameWidth=64\r\nRun_FrameHeight=0\r\n", {3, 4, 1.0, 64, 0, 0.5}},
+        {"Run_FramesInLine=0\r\nRun_FrameWidth=0\r\nRun_FrameHeight=0\r\n", {3, 0, 1.0, 0, 0, 0.5}},
+        {"Run_FramesInLine=-3\r\nRun_FrameWidth=8\r\nRun_FrameHeight=-5\r\n", {3, -3, 1.0, 8, -5, 0.5}},
+    };
+    for (const Case& c : cases) {
+        platform::ClearRecordedMessageBoxes();
+        Ini("Run_NumFrames=3\r\nRun_Frame=1\r\nRun_AnimSpeed=0.5\r\n" + c.layout);
+        AnimDesc a = Old();
+        EXPECT_EQ(resources.LoadAnimDesc(&a, "HERO", "Run", "Hero.ini"), 0) << c.layout;
+        EXPECT_TRUE(Boxes().empty()) << c.layout;
+        EXPECT_EQ(a.NumFrames, c.expected.NumFrames) << c.layout;
+        EXPECT_EQ(a.FramesInLine, c.expected.FramesInLine) << c.layout;
+        EXPECT_DOUBLE_EQ(a.Frame, c.expected.Frame) << c.layout;
+        EXPECT_EQ(a.FrameWidth, c.expected.FrameWidth) << c.layout;
+        EXPECT_EQ(a.FrameHeight, c.expected.FrameHeight) << c.layout;
+        EXPECT_DOUBLE_EQ(a.AnimSpeed, c.expected.AnimSpeed) << c.layout;
+    }
+}
+
+// A descriptor read family by family, as the game's loaders do: an unused family of zeros between
+// two others leaves both loaded.
+TEST_F(AnimDescLoading, AFamilyOfZerosDoesNotStopTheNextOne) {
+    Ini("Idle_NumFrames=0\r\nIdle_FramesInLine=0\r\nIdle_Frame=0\r\nIdle_FrameWidth=0\r\nIdle_FrameHeight=0\r\n"
+        "Idle_AnimSpeed=0\r\n"
+        "Run_NumFrames=7\r\nRun_FramesInLine=4\r\nRun_Frame=0\r\nRun_FrameWidth=64\r\nRun_FrameHeight=32\r\n"
+        "Run_AnimSpeed=0.35\r\n");
+    AnimDesc idle = Old(), run = Old();
+    const bool loaded = resources.LoadAnimDesc(&idle, "HERO", "Idle", "Hero.ini") == 0 &&
+                        resources.LoadAnimDesc(&run, "HERO", "Run", "Hero.ini") == 0;
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(run.FrameWidth, 64);
+    EXPECT_EQ(idle.FrameWidth, 0);
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(AnimDescLoading, MissingFileReportsTheFirstKey) {

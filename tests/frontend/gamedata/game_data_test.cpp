@@ -3,6 +3,7 @@
 
 #include "engine/core/handover.h"
 #include "frontend/gamedata/frontend_globals.h"
+#include "frontend/gamedata/profile_store.h"
 #include "game_dir_fixture.h"
 
 #include <sys/stat.h>
@@ -52,6 +53,29 @@ TEST_F(GameDataTest, AFirstStartCreatesTheDataFolderAndCopiesTheSettingsOnce) {
         if (name == "config.ini") ++configs;
     }
     EXPECT_EQ(configs, 1) << "config.ini and Config.ini must be one file";
+}
+
+// The setting is kept as read; what the store keeps is what the volume setter makes of it.
+TEST_F(GameDataTest, DefaultVolumeIsKeptAsReadAndStoredAsTheSetterWouldMakeIt) {
+    struct Case {
+        const char* value;
+        int read;
+        uint32_t stored;
+    };
+    for (const Case& c : {Case{"-5", -5, 100}, Case{"-1", -1, 100}, Case{"0", 0, 0}, Case{"100", 100, 100},
+                          Case{"150", 150, 100}, Case{"35", 35, 35}}) {
+        fs::remove(DataDir() / "data.kvs");
+        fs::remove(DataDir() / "config.ini");
+        WriteConfig(std::string("DefaultVolume=") + c.value + "\r\n");
+        GameData data;
+        EXPECT_EQ(MusicVolume, c.read) << c.value;
+        const std::vector<uint8_t> bytes = testsupport::ReadBytes(DataDir() / "data.kvs");
+        std::string problem;
+        const std::optional<ProfileStoreContent> store = ParseProfileStore(bytes, problem);
+        ASSERT_TRUE(store) << c.value << ": " << problem;
+        EXPECT_EQ(store->MusicVolume, c.stored) << c.value;
+        EXPECT_TRUE(problem.empty()) << c.value << ": " << problem;
+    }
 }
 
 TEST_F(GameDataTest, MissingSettingsGiveTheirDefaults) {

@@ -118,3 +118,31 @@ TEST_F(LevelInitFailures, AMissingLevelIniNamesTheIceFamilyAndCloudAlphasDefault
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelInitFailures, DamagedNumbersInLevelIniNeverBreakTheSky) {
+    // Values a damaged file may hold: a negative last frame, a start frame far beyond the strip,
+    // frames wider than their page, a huge speed, alphas outside the byte.
+    const std::string ini = "[LEVEL]\r\n"
+                            "Ice_NumFrames=-7\r\nIce_FramesInLine=9\r\nIce_Frame=1e9\r\nIce_FrameWidth=5000\r\n"
+                            "Ice_FrameHeight=3\r\nIce_AnimSpeed=1e30\r\n"
+                            "Cloud_NumFrames=2000000000\r\nCloud_FramesInLine=1\r\nCloud_Frame=-5\r\n"
+                            "Cloud_FrameWidth=256\r\nCloud_FrameHeight=100000\r\nCloud_AnimSpeed=-3\r\n"
+                            "CloudsAlpha1=99999\r\nCloudsAlpha2=-50\r\nCloudsAlpha3=abc\r\n";
+    testsupport::WriteText(File("Data\\Config\\Level.ini"), ini);
+    WorldIndex = 1;
+    terrain_test::SetGrid({"#IIII#", "......", "######"}, 10, 10);
+    Level level;
+    EXPECT_EQ(level.Init(), 0);
+    EXPECT_EQ(level.iceGlints.size(), 4u);
+    for (int frame = 0; frame < 200; ++frame) {
+        GameFrameTime = 1.0 + frame % 7;
+        level.Update();
+        for (int layer = 0; layer < 3; ++layer) level.Draw(layer);
+    }
+    for (const EffectList& list : level.clouds)
+        for (const EffectRecord& c : list) EXPECT_LE(c.x, kCloudGoneX + 8 * 0.7);
+}
+
+}  // namespace

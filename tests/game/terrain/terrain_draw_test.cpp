@@ -190,6 +190,26 @@ TEST_F(TerrainDraw, CloudsLieBetweenTheBackgroundsWithTheirParallax) {
     EXPECT_EQ(Px(20, 42), kBlack);
 }
 
+TEST_F(TerrainDraw, ACloudAlphaBeyondTheByteIsOpaqueNotWrapped) {
+    level->cloudStrips[0] = SolidStrip(32, 0xFFFFFFFFu);
+    level->cloudAnimation = {0, 1, 0.0, 32, 32, 0.0};
+    struct Case {
+        double alpha;
+        uint32_t byte;
+    };
+    for (const Case& c : {Case{300.0, 0xFFu}, Case{256.0, 0xFFu}, Case{128.0, 0x80u}, Case{-4.0, 0x00u}}) {
+        level->clouds[0].clear();
+        EffectFade fade;
+        fade.alpha = c.alpha;
+        double kind[kEffectKindValues] = {2.0};
+        AddEffect(&level->clouds[0], level->cloudAnimation, 100, 100, nullptr, nullptr, nullptr, &fade, 0, 0,
+                  0xFFFFFFFFu, kind);
+        level->Draw(0);
+        EXPECT_EQ(level->clouds[0][0].colour >> 24, c.byte) << c.alpha;
+        EXPECT_EQ(level->clouds[0][0].colour & 0xFFFFFFu, 0xFFFFFFu) << c.alpha;
+    }
+}
+
 TEST_F(TerrainDraw, AGlintWaitsThenPlaysOnceAndWaitsAgain) {
     level->iceStrip2 = SolidStrip(64, 0xFFC0C0FFu);
     IceGlint glint;

@@ -2,7 +2,10 @@
 #include "gfx_test_util.h"
 
 #include "platform/gfx/graphics.h"
+#include "platform/os/clock.h"
 #include "platform/window/display.h"
+#include "platform/window/events.h"
+#include "platform/window/script.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +60,11 @@ TEST(Device, LossSkipsWorkUntilResetAndResourcesSurvive) {
     d->Release();
 }
 
-TEST(Device, AMinimisedFullScreenWindowLosesTheDevice) {
+// The window's state comes from the event pump, fed here by a script as in a scripted run.
+TEST(Device, AScriptedMinimiseLosesAFullScreenDeviceUntilItIsReset) {
+    platform::UseVirtualClock(0);
+    std::string error;
+    ASSERT_TRUE(platform::LoadScript("10 minimize\n20 restore\n30 minimize\n40 restore\n", error)) << error;
     Graphics g;
     PresentParameters full;
     full.backBufferWidth = 800;
@@ -66,14 +73,37 @@ TEST(Device, AMinimisedFullScreenWindowLosesTheDevice) {
     Device* d = nullptr;
     ASSERT_TRUE(platform::Succeeded(g.CreateDevice(0, full, &d)));
     Device* windowed = MakeDevice();
-    platform::display::SetMinimised(true);
+    const auto pumpAt = [](uint32_t ms) {
+        platform::AdvanceVirtualClock(ms - platform::TimeMs());
+        platform::PumpEvents();
+    };
+
+    pumpAt(10);
+    ASSERT_TRUE(platform::IsWindowMinimised());
     EXPECT_EQ(d->TestCooperativeLevel(), CooperativeLevel::Lost);
     EXPECT_EQ(windowed->TestCooperativeLevel(), CooperativeLevel::Ok);
     EXPECT_TRUE(platform::Failed(d->Clear(0)));
-    platform::display::SetMinimised(false);
+    EXPECT_TRUE(platform::Failed(d->Reset(full))) << "no reset while still minimised";
+
+    pumpAt(20);
     EXPECT_EQ(d->TestCooperativeLevel(), CooperativeLevel::NotReset);
     EXPECT_TRUE(platform::Succeeded(d->Reset(full)));
     EXPECT_EQ(d->TestCooperativeLevel(), CooperativeLevel::Ok);
+    EXPECT_EQ(d->ResetCount(), 1u);
+
+    // A minimise that is over before anyone looks still lost the device, as the message loop
+    // draws nothing while the window is minimised.
+    pumpAt(30);
+    pumpAt(40);
+    EXPECT_FALSE(platform::IsWindowMinimised());
+    EXPECT_EQ(d->TestCooperativeLevel(), CooperativeLevel::NotReset);
+    EXPECT_TRUE(platform::Succeeded(d->Reset(full)));
+    EXPECT_EQ(d->TestCooperativeLevel(), CooperativeLevel::Ok);
+    EXPECT_EQ(windowed->TestCooperativeLevel(), CooperativeLevel::Ok);
+    EXPECT_EQ(windowed->ResetCount(), 0u);
+
+    platform::StopScript();
+    platform::UseRealClock();
     windowed->Release();
     d->Release();
 }

@@ -2,6 +2,7 @@
 #include "gfx_test_util.h"
 
 #include "platform/gfx/font.h"
+#include "platform/os/automation.h"
 #include "platform/os/clock.h"
 #include "platform/window/display.h"
 #include "support/golden.h"
@@ -75,22 +76,23 @@ TEST(Display, HeadlessPresentKeepsTheFrameAndWritesPng) {
 TEST(Display, PresentMovesTheVirtualClockWhenAFrameTimeIsSet) {
     Device* d = MakeDevice();
     platform::UseVirtualClock(1000);
-    {
-        testsupport::ScopedEnv unset("DUNFORGE2_FRAME_MS", std::nullopt);
-        d->Present();
-        EXPECT_EQ(platform::TimeMs(), 1000u);
-    }
-    struct Case {
-        const char* value;
-        uint32_t step;
-    };
-    for (const Case& c : {Case{"20", 20}, Case{"", 12}, Case{"junk", 12}, Case{"-5", 12}}) {
-        testsupport::ScopedEnv set("DUNFORGE2_FRAME_MS", std::string(c.value));
+    platform::SetAutomation(platform::AutomationOptions{});
+    d->Present();
+    EXPECT_EQ(platform::TimeMs(), 1000u) << "no frame time, no script: the clock stays";
+    for (uint32_t step : {20u, 12u}) {
+        platform::AutomationOptions options;
+        options.frameMsGiven = true;
+        options.frameMs = step;
+        platform::SetAutomation(options);
         const uint32_t t0 = platform::TimeMs();
         d->Present();
-        EXPECT_EQ(platform::TimeMs() - t0, c.step) << c.value;
+        EXPECT_EQ(platform::TimeMs() - t0, step);
     }
+    // The real clock is never moved.
     platform::UseRealClock();
+    const uint32_t before = platform::TimeMs();
+    d->Present();
+    EXPECT_LT(platform::TimeMs() - before, 12u);
     d->Release();
 }
 

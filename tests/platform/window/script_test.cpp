@@ -167,13 +167,23 @@ TEST_F(ScriptTest, BadScriptFromTheEnvironmentStopsTheRun) {
     EXPECT_EQ(GetMessage(m), 0);
 }
 
-TEST_F(ScriptTest, FrameTimeComesFromTheEnvironment) {
-    {
-        testsupport::ScopedEnv frame("DUNFORGE2_FRAME_MS", std::nullopt);
-        EXPECT_EQ(ScriptFrameMs(), 12u);
-    }
-    testsupport::ScopedEnv frame("DUNFORGE2_FRAME_MS", "20");
+TEST_F(ScriptTest, FrameTimeComesFromTheRunsOptions) {
+    SetAutomation(AutomationOptions{});
+    EXPECT_EQ(ScriptFrameMs(), 12u);
+    AutomationOptions options;
+    options.frameMsGiven = true;
+    options.frameMs = 20;
+    SetAutomation(options);
     EXPECT_EQ(ScriptFrameMs(), 20u);
+}
+
+TEST_F(ScriptTest, TheOptionsAreReadOnceForTheRun) {
+    testsupport::ScopedEnv first("DUNFORGE2_FRAME_MS", std::string("20"));
+    EXPECT_EQ(ScriptFrameMs(), 20u);
+    // A later change of the environment is not seen: every module keeps the same frame time.
+    testsupport::ScopedEnv second("DUNFORGE2_FRAME_MS", std::string("30"));
+    EXPECT_EQ(ScriptFrameMs(), 20u);
+    EXPECT_EQ(Automation().frameMs, 20u);
 }
 
 TEST_F(ScriptTest, ControllerLinesGiveAScriptedController) {
