@@ -8,7 +8,39 @@ namespace {
 
 using menutest::MenuFixture;
 
+// A pack of three small levels of the test's own, so the level map's picture does not change
+// with the demo packs: a framed room with a ladder, a bar, gems, the hero and an exit.
+LevelPack TestPack() {
+    LevelPack pack(3);
+    for (LevelRecord& record : pack) {
+        auto tile = [&record](int col, int row) -> uint16_t& { return record.words[kTileLayerWord + row * kLevelColumns + col]; };
+        auto gem = [&record](int col, int row) -> uint16_t& { return record.words[kGemLayerWord + row * kLevelColumns + col]; };
+        for (int col = 8; col < 32; ++col) tile(col, 8) = tile(col, 20) = 3;
+        for (int row = 8; row <= 20; ++row) tile(8, row) = tile(31, row) = 3;
+        for (int col = 9; col < 31; ++col) tile(col, 15) = 1;
+        tile(14, 15) = 0;
+        for (int row = 9; row < 15; ++row) tile(14, row) = 6;
+        for (int col = 18; col < 27; ++col) tile(col, 11) = 8;
+        tile(10, 19) = 11;
+        tile(29, 14) = 9;
+        gem(20, 19) = 373;
+        gem(24, 14) = 375;
+    }
+    return pack;
+}
+
 struct Screens : MenuFixture {
+    // The level map on the test's pack, with a pack picture of the menu's own.
+    void PrepareLevelMap() {
+        M().OnCommand(40);
+        M().HighscoreEntryClosed = true;
+        GameData& d = M().MenuGameData;
+        d.ActivePacks[0] = TestPack();
+        d.SetCurrentLevel(0, 0);
+        M().OnCommand(49);  // at the first level: stays, and shows it again
+        M().SurfaceList.push_back(std::make_unique<MenuSurface>(160, 200, "data\\menu\\surfaces\\32bits.dds", nullptr, true));
+        M().PackPictures[1][0] = M().SurfaceList.back().get();
+    }
     // Shows a screen at rest with the fade done and the pointer out of the way.
     void Show(int screen) {
         M().PreviousScreen = screen;
@@ -34,10 +66,7 @@ TEST_F(Screens, EachScreenMatchesItsPicture) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        if (c.screen == kScreenLevelMap) {
-            M().OnCommand(40);
-            M().HighscoreEntryClosed = true;
-        }
+        if (c.screen == kScreenLevelMap) PrepareLevelMap();
         Show(c.screen);
         EXPECT_TRUE(testsupport::MatchesGolden(c.file, Pixels().data(), 800, 600));
     }
@@ -126,10 +155,7 @@ TEST_F(Screens, TheContactSheetShowsEveryScreen) {
     const int screens[] = {kScreenMain,    kScreenOptions, kScreenHighscores, kScreenHelp,      kScreenQuit,
                            kScreenLevelMap, kScreenPlayers, kScreenControls,   kScreenGameChoice};
     for (int k = 0; k < 9; ++k) {
-        if (screens[k] == kScreenLevelMap) {
-            M().OnCommand(40);
-            M().HighscoreEntryClosed = true;
-        }
+        if (screens[k] == kScreenLevelMap) PrepareLevelMap();
         Show(screens[k]);
         const std::vector<uint32_t>& frame = Pixels();
         const int ox = (k % 3) * 266 + 1, oy = (k / 3) * 200;
