@@ -53,6 +53,8 @@ public:
 
 class Runner {
 public:
+    using Motion = std::vector<std::pair<std::string, double>>;
+
     Runner(const RunSpec& spec, bool checked) : spec_(spec), checked_(checked), random_(spec.seed) {}
 
     RunResult Run() {
@@ -63,7 +65,7 @@ public:
             ChangeKeys();
             MakeTrouble();
             const double dt = NextStepLength();
-            const uint64_t still = dt == 0.0 ? MotionHash() : 0;
+            const Motion still = dt == 0.0 ? MotionOf() : Motion{};
             StepTime = dt;
             if (checked_) CheckedStep();
             else PlayScene.RunStep();
@@ -306,7 +308,7 @@ private:
                o.column >= 0 && o.column < kGridColumns && o.row >= 0 && o.row < kGridRows;
     }
 
-    void CheckAfterStep(double dt, uint64_t still) {
+    void CheckAfterStep(double dt, const Motion& still) {
         int living = 0, stones = 0, previousId = 0;
         for (const GameObject* m : PlayScene.MonsterList()) {
             if (IsClimbing(*m) && !m->finished) ++living;
@@ -335,7 +337,18 @@ private:
         if (Score % 5 != 0) return Fail("a score of " + std::to_string(Score));
         lastScore_ = Score;
         if (Lives < 0 || GemsLeft < 0) return Fail("lives or gems left below 0");
-        if (dt == 0.0 && MotionHash() != still) Fail("a paused step moved something");
+        if (dt != 0.0) return;
+        // What happened in the passes after the monsters' in the step before still acts in a
+        // paused step: a blast that began kills, a hole dug under a falling monster takes it in
+        // (its timer starts afresh). Nothing moves, and no timer runs down.
+        std::map<std::string, double> before(still.begin(), still.end());
+        for (const auto& [name, value] : MotionOf()) {
+            const auto it = before.find(name);
+            const bool timer = name.size() > 10 && name.compare(name.size() - 10, 10, "hole timer") == 0;
+            if (it != before.end() && (timer ? value < it->second : it->second != value))
+                return Fail("a paused step changed " + name + " from " + std::to_string(it->second) + " to " +
+                            std::to_string(value));
+        }
     }
 
     static void CountEvents(RunEvents& e) {
@@ -357,25 +370,27 @@ private:
         e.corpses += !PlayScene.CorpseList().empty();
     }
 
-    // Positions and depths: what a step of length 0 must leave alone.
-    uint64_t MotionHash() const {
-        Hasher h;
-        for (const GameObject* m : PlayScene.MonsterList()) {
-            h.Add(m->posx);
-            h.Add(m->posy_ground);
-            h.Add(m->holeTimer);
-            h.Add(m->climbOutX);
-            h.Add(m->climbOutY);
+    // Positions, timers and depths: what a step of length 0 must leave alone, each with its name.
+    static Motion MotionOf() {
+        Motion out;
+        for (size_t i = 0; i < PlayScene.MonsterList().size(); ++i) {
+            const GameObject* m = PlayScene.MonsterList()[i];
+            const std::string who = "monster " + std::to_string(m->ID) + " ";
+            for (auto [name, value] : {std::pair<const char*, double>{"x", m->posx}, {"ground y", m->posy_ground},
+                                       {"hole timer", m->holeTimer}, {"climb-out x", m->climbOutX},
+                                       {"climb-out y", m->climbOutY}})
+                out.emplace_back(who + name, value);
         }
-        if (PlayScene.hero) {
-            h.Add(PlayScene.hero->posx);
-            h.Add(PlayScene.hero->posy_ground);
+        if (const Hero* h = PlayScene.hero) {
+            out.emplace_back("hero x", h->posx);
+            out.emplace_back("hero ground y", h->posy_ground);
         }
         for (const Hole& hole : HoleList) {
-            h.Add(hole.depth);
-            h.Add(hole.openTimer);
+            const std::string at = "hole " + std::to_string(hole.column) + "," + std::to_string(hole.row) + " ";
+            out.emplace_back(at + "depth", hole.depth);
+            out.emplace_back(at + "open timer", hole.openTimer);
         }
-        return h.value;
+        return out;
     }
 
     uint64_t StateHash() const {
