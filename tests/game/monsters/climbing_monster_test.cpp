@@ -387,7 +387,9 @@ TEST_F(ClimbingMonsterTest, LetsGoOfABarOnlyWhenNoMonsterStandsBelow) {
         Monster m(2, 1, 0);
         for (int i = 0; i < 60; ++i) Step(m, below ? std::vector<std::pair<int, int>>{{2, 2}} : std::vector<std::pair<int, int>>{});
         // Held on the bar, it keeps wanting down; free, it has dropped to the target's row.
-        if (below) EXPECT_EQ(m.direction, 3);
+        if (below) {
+            EXPECT_EQ(m.direction, 3);
+        }
         EXPECT_DOUBLE_EQ(m.posy_ground, below ? 80.0 : 160.0) << below;
     }
 }
