@@ -226,6 +226,11 @@ TEST_F(ClimbingMonsterTest, HoldsWhileTheHeroWaitsIsDeadOrLeaves) {
         for (int i = 0; i < 30; ++i) Step(m);
         EXPECT_GT(m.posx, 100.0);
     }
+    Monster caught(2, 1, 0);
+    caught.caught = 1;  // held by a trap, for good
+    for (int i = 0; i < 30; ++i) Step(caught);
+    EXPECT_DOUBLE_EQ(caught.posx, 100.0);
+    EXPECT_TRUE(caught.hold);
 }
 
 TEST_F(ClimbingMonsterTest, WalksAtTheTargetAlongAnOpenRow) {
