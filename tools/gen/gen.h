@@ -38,8 +38,11 @@ std::vector<uint8_t> Utf8ToUtf16le(std::string_view utf8, bool withBom);
 
 // Unicode INI files (UTF-16LE with a mark) are assembled from sections that several subjects
 // contribute: each step adds its sections, and the files are written after every step has run,
-// sections in the order they were added. `body` holds the section's lines without the header,
-// in UTF-8, each ending in "\r\n".
+// sections in the order they were added; lines added to a section again join it. `body` holds
+// the section's lines without the header, in UTF-8, each ending in "\r\n".
 void AddUiniSection(std::string_view relativeFile, std::string_view section, std::string_view body);
+// The same for plain INI files that several subjects share (MenuSurfaces.ini, MenuButtons.ini):
+// the body's lines are narrow text, each ending in "\r\n".
+void AddIniSection(std::string_view relativeFile, std::string_view section, std::string_view body);
 
 }  // namespace gen

@@ -132,14 +132,8 @@ void WriteStartup(const gen::Output& out) {
     out.Write("data/menu/progress.dds", Paint(8, 12, BarSegment));
 
     // Other sections of this file belong to the menu's own surfaces.
-    out.WriteText("Data/Config/MenuSurfaces.ini",
-                  "[Name]\r\n"
-                  "Xpos=400\r\n"
-                  "Ypos=520\r\n"
-                  "\r\n"
-                  "[Localization]\r\n"
-                  "CodePage=1250\r\n"
-                  "Language=00000409\r\n");
+    gen::AddIniSection("Data/Config/MenuSurfaces.ini", "Name", "Xpos=400\r\nYpos=520\r\n");
+    gen::AddIniSection("Data/Config/MenuSurfaces.ini", "Localization", "CodePage=1250\r\nLanguage=00000409\r\n");
 }
 
 gen::Step step("20-startup", &WriteStartup);

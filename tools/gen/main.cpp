@@ -5,6 +5,7 @@
 #include "platform/os/path.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -22,25 +23,58 @@ static std::map<std::string, StepFunction>& Registry() {
 
 Step::Step(const char* name, StepFunction run) { Registry()[name] = run; }
 
-struct UiniFile {
+// A file assembled from sections that several subjects contribute. Lines given for a section
+// already added join that section, since readers take only the first section of a name.
+struct SectionedFile {
     std::string path;
-    std::string text;
+    std::vector<std::pair<std::string, std::string>> sections;  // name, body
+
+    void Add(std::string_view section, std::string_view body) {
+        auto it = std::find_if(sections.begin(), sections.end(), [&](const auto& s) { return s.first == section; });
+        if (it == sections.end()) it = sections.insert(sections.end(), {std::string(section), ""});
+        it->second += body;
+    }
+    std::string Text() const {
+        std::string text;
+        for (const auto& [name, body] : sections) text += "[" + name + "]\r\n" + body + "\r\n";
+        return text;
+    }
 };
 
-static std::vector<UiniFile>& UiniFiles() {
-    static std::vector<UiniFile> files;
+// One file however a subject spells its path ("Data\\Config" or "data/config").
+static bool SamePath(std::string_view a, std::string_view b) {
+    auto fold = [](char c) { return c == '\\' ? '/' : char(std::tolower(static_cast<unsigned char>(c))); };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+static void AddSection(std::vector<SectionedFile>& files, std::string_view relativeFile, std::string_view section,
+                       std::string_view body) {
+    auto it = std::find_if(files.begin(), files.end(), [&](const SectionedFile& f) { return SamePath(f.path, relativeFile); });
+    if (it == files.end()) it = files.insert(files.end(), SectionedFile{std::string(relativeFile), {}});
+    it->Add(section, body);
+}
+
+static std::vector<SectionedFile>& UiniFiles() {
+    static std::vector<SectionedFile> files;
+    return files;
+}
+
+static std::vector<SectionedFile>& IniFiles() {
+    static std::vector<SectionedFile> files;
     return files;
 }
 
 void AddUiniSection(std::string_view relativeFile, std::string_view section, std::string_view body) {
-    auto& files = UiniFiles();
-    auto it = std::find_if(files.begin(), files.end(), [&](const UiniFile& f) { return f.path == relativeFile; });
-    if (it == files.end()) it = files.insert(files.end(), UiniFile{std::string(relativeFile), ""});
-    it->text += "[" + std::string(section) + "]\r\n" + std::string(body) + "\r\n";
+    AddSection(UiniFiles(), relativeFile, section, body);
 }
 
-static void WriteUiniFiles(const Output& out) {
-    for (const UiniFile& f : UiniFiles()) out.WriteUtf16(f.path, f.text);
+void AddIniSection(std::string_view relativeFile, std::string_view section, std::string_view body) {
+    AddSection(IniFiles(), relativeFile, section, body);
+}
+
+static void WriteSectionedFiles(const Output& out) {
+    for (const SectionedFile& f : UiniFiles()) out.WriteUtf16(f.path, f.Text());
+    for (const SectionedFile& f : IniFiles()) out.WriteText(f.path, f.Text());
 }
 
 // Every file this run wrote, so that files an earlier run wrote and this one no longer does can be
@@ -130,7 +164,7 @@ int main(int argc, char** argv) {
     }
     gen::Output out{std::filesystem::path(argv[1])};
     for (auto& [name, run] : gen::Registry()) run(out);
-    gen::WriteUiniFiles(out);
+    gen::WriteSectionedFiles(out);
     gen::RemoveStaleFiles(out.root());
     return 0;
 }

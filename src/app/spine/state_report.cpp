@@ -6,7 +6,9 @@
 #include "engine/core/handover.h"
 #include "engine/core/timer.h"
 #include "frontend/menu/menu.h"
+#include "frontend/menu/menu_state.h"
 #include "game/holes/hole.h"
+#include "game/interface/game_interface.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/monster_pass.h"
 #include "game/world/game_globals.h"
@@ -31,6 +33,8 @@ void AddFrontEnd(Lines& out) {
     out.emplace_back("set", data ? Num(data->ActiveSet) : "");
     out.emplace_back("pack", data ? Num(data->CurrentPack) : "");
     out.emplace_back("level", data ? Num(data->GetLevel()) : "");
+    if (FrontEndMenu)
+        for (auto& line : MenuStateLines(*FrontEndMenu)) out.push_back(std::move(line));
 }
 
 // The hero's state by name and his position: x of his centre and y of his feet, whole pixels.
@@ -70,12 +74,20 @@ void AddPlay(Lines& out) {
     AddHero(out, play ? PlayScene.hero : nullptr);
 }
 
+// The in-game interface: the open panel by name (empty when none) and the fade, 100 fully shown.
+void AddInterface(Lines& out) {
+    const bool play = LevelLoaded();
+    out.emplace_back("panel", play ? InGameInterface.OpenPanelName() : "");
+    out.emplace_back("fade", play ? Num(static_cast<long long>(InGameInterface.FadePercent)) : "");
+}
+
 }  // namespace
 
 std::string StateReportText() {
     Lines lines;
     AddFrontEnd(lines);
     AddPlay(lines);
+    AddInterface(lines);
     lines.emplace_back("frame", Num(PresentedFrames));
     std::string text;
     for (const auto& [key, value] : lines) text += key + "=" + value + "\n";

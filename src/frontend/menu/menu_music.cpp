@@ -23,6 +23,11 @@ int RandomTrack(int count) { return platform::Rand() % count; }
 
 void Menu::UpdateMusic(bool newTrack) {
     using frontend::Music;
+    // The frame that handed over to play asks once more before the level load picks the track.
+    if (skipMusicUpdate_) {
+        skipMusicUpdate_ = false;
+        if (!newTrack) return;
+    }
     const std::vector<std::string>& playlist = MenuGameData.MusicPlaylist;
     const int count = int(playlist.size());
     if (count == 0) return;

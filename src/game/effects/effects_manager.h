@@ -1,9 +1,9 @@
 // The one game object that runs the level's particle effects: their update, drawing and spawners.
 #pragma once
 
+#include "engine/effects/effect_list.h"
 #include "game/object/game_object.h"
 
-// Behaviour comes later: every spawner and pass has its final signature and spawns nothing yet.
 class EffectsManager : public GameObject {
 public:
     EffectsManager() = default;
@@ -48,6 +48,11 @@ public:
     void UpdateBombFields2();
     void UpdateSplinterIce();
     void UpdateBombSplinters();
+
+private:
+    // One small star or splinter at a base direction, jittered by up to 15 degrees.
+    void AddSmallStar(int x, int y, int baseDegrees, double fadeSpeed, double lifetime);
+    void AddSplinter(EffectList* lists, int x, int y, int baseDegrees, double speed, double gravity);
 };
 
 // Empties every effect list of the level (the lists live for the whole run, manager or not).

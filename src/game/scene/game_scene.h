@@ -101,17 +101,17 @@ public:
     // Operations the passes call on each other.
     void CheckHeroDeath();                                                          // hero_pass.cpp
     void DigHole(int column, int row, double speed, int openTime, bool heroDug);    // holes/hole_pass.cpp
+    // Adds a bonus of the kind chosen here at (x, ground y) to BonusList and initialises it.
+    void SpawnBonus(double x, double groundY, double verticalSpeed, int appearDelay);  // gem_pass.cpp
+    // The last gem counted off: its sound, the hint when the hero took it, the level score and a
+    // bonus on every bonus spot.
+    void AwardLastGem(bool withHint);                                               // gem_pass.cpp
     // A refilling hole below the crush depth: the hero or climbing monsters standing in it die.
     void CrushInHole(const Hole& hole);                                      // holes/hole_pass.cpp
     // A dead climbing monster is queued to come back at a respawn point or a free cell.
     void QueueRespawn(const GameObject& monster);                                   // holes/hole_pass.cpp
     // CollideList and StoneCollideList from where the monsters stand.
     void RebuildCollideLists();                                                     // hero_pass.cpp
-    // Adds a bonus of the kind chosen here at (x, ground y) to BonusList and initialises it.
-    void SpawnBonus(double x, double groundY, double verticalSpeed, int appearDelay);  // gem_pass.cpp
-    // The last gem counted off: its sound, the hint when the hero took it, the level score and a
-    // bonus on every bonus spot.
-    void AwardLastGem(bool withHint);                                               // gem_pass.cpp
     void ShowMessage(const std::u16string& text, double x, double y, int holdTime);  // message_pass.cpp
     // Clears the allowed moves of climbing monsters that another one stands in the way of.
     void MonstersBlockEachOther();                                                  // monster_pass.cpp

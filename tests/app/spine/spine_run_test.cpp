@@ -127,7 +127,10 @@ TEST_F(SpineRun, WithDebugCheatsQzUnlocks) {
 }
 
 TEST_F(SpineRun, EnterInTheMenuHandsOverToPlay) {
-    Run("30000 key down Return\n30050 key up Return\n32000 close\n", [](Menu& menu) {
+    // Play, the normal set, then the start of its first level: Enter on each screen.
+    Run("30000 key down Return\n30050 key up Return\n30500 key down Return\n30550 key up Return\n"
+        "31000 key down Return\n31050 key up Return\n34000 close\n",
+        [](Menu& menu) {
         EXPECT_EQ(AppMode, 1);
         EXPECT_EQ(LevelLoadPending, 0);
         EXPECT_EQ(Lives, 5);

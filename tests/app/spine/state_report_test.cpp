@@ -21,7 +21,8 @@ const std::vector<std::string> kKeys = {"app_mode",    "set",          "pack",  
                                         "game_over",   "restart_state", "paused",       "hero_column",
                                         "hero_row",    "hero_alive",   "held_item",     "monsters",
                                         "monsters_trapped", "monsters_pending", "holes", "open_exits", "exits",
-                                        "hero_state",  "hero_x",       "hero_y",        "frame"};
+                                        "hero_state",  "hero_x",       "hero_y",        "panel",         "fade",
+                                        "frame"};
 
 // The keys in their order and their values; fails the test on a line that is not key=value.
 std::vector<std::pair<std::string, std::string>> ParseReport(const std::string& text) {
@@ -56,7 +57,7 @@ TEST_F(SpineRun, StateEventWritesEveryKeyAndLeavesPlayEmptyInTheMenu) {
     EXPECT_EQ(values.at("app_mode"), "0");
     EXPECT_EQ(values.at("set"), "1");
     EXPECT_EQ(values.at("level"), "0");
-    for (const char* key : {"lives", "score", "gems_left", "hero_column", "hero_row", "hero_alive", "monsters"})
+    for (const char* key : {"lives", "score", "gems_left", "hero_column", "hero_row", "hero_alive", "monsters", "panel", "fade"})
         EXPECT_EQ(values.at(key), "") << key;
     EXPECT_GT(std::stoll(values.at("frame")), 0);
 }
@@ -73,6 +74,8 @@ TEST_F(SpineRun, StateInPlayReportsTheLevelAndTheHero) {
         EXPECT_EQ(values.at("lives"), "5");
         EXPECT_EQ(values.at("hero_alive"), "1");
         EXPECT_EQ(values.at("paused"), "0");
+        EXPECT_EQ(values.at("panel"), "");
+        EXPECT_EQ(values.at("fade"), "100");
         EXPECT_EQ(values.at("monsters"), std::to_string(CountMonsters(PlayScene).living));
         EXPECT_EQ(values.at("monsters_pending"), "0");
         // The report is what the game holds at that moment.

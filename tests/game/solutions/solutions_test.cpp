@@ -27,6 +27,8 @@ struct Solution {
     int level = 0;         // 1-based
 };
 
+void PrintTo(const Solution& solution, std::ostream* out) { *out << solution.name; }
+
 std::vector<Solution> FindSolutions() {
     std::vector<Solution> out;
     for (const auto& entry : fs::directory_iterator(LevelsDir())) {
@@ -109,6 +111,28 @@ TEST_P(LevelSolution, WinsTheLevel) {
         ASSERT_TRUE(values.count(name)) << name;
         EXPECT_EQ(values.at(name), value) << name;
     }
+}
+
+TEST(LevelSolutions, EveryDemoLevelHasOne) {
+    std::vector<std::string> names;
+    for (const Solution& solution : FindSolutions()) names.push_back(solution.name);
+    int levels = 0;
+    for (const auto& entry : fs::directory_iterator(LevelsDir())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".txt" || name == "README.txt") continue;
+        const std::string pack = entry.path().stem().string();
+        const size_t first = pack.find('_');
+        const fs::path packFile = testsupport::GameDir() / "packs" / pack.substr(0, first) / (pack.substr(first + 1) + ".qmp");
+        const size_t bytes = testsupport::ReadBytes(packFile).size();
+        ASSERT_GT(bytes, kPackHeaderBytes) << packFile;
+        const size_t count = (bytes - kPackHeaderBytes) / kLevelRecordBytes;
+        for (size_t level = 1; level <= count; ++level) {
+            ++levels;
+            const std::string script = pack + "_" + std::to_string(level);
+            EXPECT_NE(std::find(names.begin(), names.end(), script), names.end()) << script << ".script is missing";
+        }
+    }
+    EXPECT_EQ(size_t(levels), names.size()) << "a script for a level that does not exist";
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoLevels, LevelSolution, ::testing::ValuesIn(FindSolutions()),

@@ -56,6 +56,7 @@ const Catalog& AllPictures() {
         AddEffects(c);
         AddInterface(c);
         AddPreview(c);
+        AddWidgets(c);
         return c;
     }();
     return catalog;

@@ -82,5 +82,6 @@ void AddObjects(Catalog& c);
 void AddEffects(Catalog& c);
 void AddInterface(Catalog& c);
 void AddPreview(Catalog& c);
+void AddWidgets(Catalog& c);
 
 }  // namespace art
