@@ -193,41 +193,33 @@ private:
         failure_ = out.str();
     }
 
-    // The scene's step, pass by pass, in the scene's own order.
+    // The scene's own step, told each pass as it starts: the checks of a pass run when the next
+    // one begins.
     void CheckedStep() {
-        GameScene& s = PlayScene;
-        s.UpdateHeroDeath();
-        s.UpdateHero();
-        s.UpdateCamera();
-        const size_t monstersBefore = s.MonsterList().size();
-        s.UpdateMonsters();
-        CheckAfterMonsterPass(monstersBefore - s.MonsterList().size());
-        s.UpdateCorpses();
-        s.UpdateHoles();
-        CheckHoles();
-        s.UpdateGems();
-        CheckGems();
-        s.UpdateExits();
-        s.UpdateTeleports();
-        s.UpdatePointers();
-        s.UpdateRespawns();
-        s.UpdateBonuses();
-        s.UpdateItems();
-        s.UpdateFakeHeroes();
-        s.UpdateTraps();
-        s.UpdateBombs();
-        s.UpdateEscapeLadders();
-        s.UpdateMessages();
-        if (s.effects) {
-            s.effects->Update();
-            FreezeAnimations = 0;
-            s.effects->DrawLists(0);
-            s.effects->DrawLists(1);
+        observing = this;
+        seen_ = 0;
+        GameScene::passObserver = [](const char* pass) { observing->BeforePass(pass); };
+        PlayScene.RunStep();
+        GameScene::passObserver = nullptr;
+        observing = nullptr;
+        if (seen_ != 4) Fail("the step's passes were not all seen (renamed?)");
+    }
+
+    void BeforePass(const std::string& pass) {
+        if (!failure_.empty()) return;
+        if (pass == "UpdateMonsters") {
+            monstersBefore_ = PlayScene.MonsterList().size();
+            ++seen_;
+        } else if (pass == "UpdateCorpses") {
+            CheckAfterMonsterPass(monstersBefore_ - PlayScene.MonsterList().size());
+            ++seen_;
+        } else if (pass == "UpdateGems") {
+            CheckHoles();
+            ++seen_;
+        } else if (pass == "UpdateExits") {
+            CheckGems();
+            ++seen_;
         }
-        Hero* h = s.hero;
-        if (h && !h->finished && h->exiting &&
-            h->anims[Hero::ExitAnim].Frame == h->anims[Hero::ExitAnim].NumFrames)
-            LevelComplete = 1;
     }
 
     void CheckAfterMonsterPass(size_t removed) {
@@ -442,6 +434,9 @@ private:
     int step_ = 0;
     int climbing_ = 0, stones_ = 0, bricks_ = 0;
     int lastScore_ = 0;
+    size_t monstersBefore_ = 0;
+    int seen_ = 0;
+    static inline Runner* observing = nullptr;
 };
 
 void SetTile(LevelRecord& level, int column, int row, int code) {
