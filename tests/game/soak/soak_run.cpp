@@ -203,6 +203,7 @@ private:
         GameScene::passObserver = nullptr;
         observing = nullptr;
         if (seen_ != 4) Fail("the step's passes were not all seen (renamed?)");
+        if (failure_.empty()) CheckObjects();
     }
 
     void BeforePass(const std::string& pass) {
@@ -220,7 +221,6 @@ private:
             CheckGems();
             ++seen_;
         }
-        if (failure_.empty()) CheckObjects();
     }
 
     // The exits, the key, the escape ladders, the held item, the sizes of the pickups and the
