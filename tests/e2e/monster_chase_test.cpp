@@ -1,5 +1,6 @@
-// The real program on the first level of the "old mine" pack: the mummy comes down the ladder after
-// the hero, walks into the hole he digs in front of it, sits there, jumps out and catches him.
+// The real program on the first level of the "old mine" pack, played by its solution's keys: the
+// mummy walks at the hero, falls into the hole he digs in front of it, sits there while he walks
+// over it, jumps out and follows him to the exit.
 #include "program_run.h"
 
 #include "support/golden.h"
@@ -24,66 +25,67 @@ std::map<std::string, std::string> ReadState(const std::filesystem::path& file) 
     return values;
 }
 
-// The hero runs to the ladder, climbs onto the brick floor above, runs on and digs a hole behind
-// him just before the mummy, following him down the ladder, comes along that floor.
-const char* const kMoves =
-    "4300 key down Right\n"
-    "5230 key up Right\n"
-    "5230 key down Up\n"
-    "5900 key up Up\n"
-    "5900 key down Right\n"
-    "6850 key up Right\n"
-    "6900 key down Z\n"
-    "7000 key up Z\n"
-    "7600 key down Right\n"
-    "8200 key up Right\n";
+// The key lines of the level's solution script.
+std::string SolutionKeys() {
+    std::istringstream in(
+        testsupport::ReadText(testsupport::SourceDir() / "tools" / "gen" / "levels" / "standard_1_old_mine_1.script"));
+    std::string keys, line;
+    while (std::getline(in, line))
+        if (line.find(" key ") != std::string::npos && line[0] != '#') keys += line + "\n";
+    return keys;
+}
 
-constexpr int kTimes[] = {7000, 9000, 12750, 13750};
-
-TEST(MonsterChase, TheMummyFallsIntoTheDugHoleClimbsOutAndCatchesTheHero) {
+TEST(MonsterChase, TheMummyFallsIntoTheDugHoleClimbsOutAndFollowsTheHero) {
     ProgramRun run(testsupport::GameDir());
     std::filesystem::create_directories(run.DataDir());
     std::string config = testsupport::ReadText(testsupport::GameDir() / "Data" / "Config" / "Config.ini");
     config = std::regex_replace(config, std::regex("RunStr=[^\r\n]*"), "RunStr=packs\\standard\\1_old_mine.qmp");
     testsupport::WriteText(run.DataDir() / "config.ini", config);
 
-    std::string script = kMoves;
+    const std::string keys = SolutionKeys();
+    ASSERT_NE(keys.find("key down X"), std::string::npos) << "the solution digs to the right";
+    std::string script = keys;
     auto state = [&](int at) { return run.Scratch() / ("chase" + std::to_string(at) + ".state"); };
     auto shot = [&](int at) { return run.Scratch() / ("chase" + std::to_string(at) + ".png"); };
-    for (int at : kTimes) script += std::to_string(at) + " state " + state(at).string() + "\n";
-    for (int at : {9000, 12750}) script += std::to_string(at) + " screenshot " + shot(at).string() + "\n";
-    script += "13800 close\n";
+    for (int at : {9000, 12000, 14500, 16000, 21880}) script += std::to_string(at) + " state " + state(at).string() + "\n";
+    for (int at : {12000, 16000}) script += std::to_string(at) + " screenshot " + shot(at).string() + "\n";
+    script += "21980 close\n";
     const e2e::ProgramResult r = run.Run(script);
     ASSERT_TRUE(r.exited) << r.errors;
     EXPECT_EQ(r.exitCode, 0);
 
-    // On its way down the ladder: nothing dug yet, nobody trapped.
-    const auto onLadder = ReadState(state(7000));
-    ASSERT_EQ(onLadder.count("monsters_trapped"), 1u) << "no state was written";
-    EXPECT_EQ(onLadder.at("monsters"), "1");
-    EXPECT_EQ(onLadder.at("monsters_trapped"), "0");
-    EXPECT_EQ(onLadder.at("holes"), "0");
-    EXPECT_EQ(onLadder.at("hero_alive"), "1");
+    // On its way to the hero: nothing dug yet, nobody trapped.
+    const auto coming = ReadState(state(9000));
+    ASSERT_EQ(coming.count("monsters_trapped"), 1u) << "no state was written";
+    EXPECT_EQ(coming.at("monsters"), "1");
+    EXPECT_EQ(coming.at("monsters_trapped"), "0");
+    EXPECT_EQ(coming.at("holes"), "0");
+    EXPECT_EQ(coming.at("score"), "0");
 
     // In the hole, which has paid 5.
-    const auto inHole = ReadState(state(9000));
+    const auto inHole = ReadState(state(12000));
     EXPECT_EQ(inHole.at("monsters_trapped"), "1");
     EXPECT_EQ(inHole.at("holes"), "1");
-    EXPECT_EQ(std::stoi(inHole.at("score")) % 100, 65);  // a gem (160) on the way, then the fall (5)
-    EXPECT_EQ(inHole.at("hero_row"), "5");
+    EXPECT_EQ(inHole.at("score"), "5");
 
-    // Out again after its 300 time units, and after the hero.
-    const auto out = ReadState(state(12750));
+    // Still there after the hero has walked over it.
+    const auto passed = ReadState(state(14500));
+    EXPECT_EQ(passed.at("monsters_trapped"), "1");
+    EXPECT_GE(std::stoi(passed.at("hero_column")), 10);
+    EXPECT_EQ(passed.at("hero_alive"), "1");
+
+    // Out again, not crushed, and after him.
+    const auto out = ReadState(state(16000));
     EXPECT_EQ(out.at("monsters"), "1");
     EXPECT_EQ(out.at("monsters_trapped"), "0");
     EXPECT_EQ(out.at("monsters_pending"), "0");
     EXPECT_EQ(out.at("hero_alive"), "1");
 
-    const auto caught = ReadState(state(13750));
-    EXPECT_EQ(caught.at("hero_alive"), "0");
-    EXPECT_EQ(caught.at("lives"), "4");
+    const auto end = ReadState(state(21880));
+    EXPECT_EQ(end.at("level_complete"), "1");
+    EXPECT_EQ(end.at("lives"), "5");
 
-    for (int at : {9000, 12750}) {
+    for (int at : {12000, 16000}) {
         testsupport::Image image;
         ASSERT_TRUE(testsupport::ReadPng(shot(at), &image)) << at;
         EXPECT_TRUE(testsupport::MatchesGolden("e2e/monster_chase_" + std::to_string(at) + ".png", image.pixels.data(),

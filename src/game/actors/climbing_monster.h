@@ -54,6 +54,3 @@ private:
     void UpdateInHole();
     void UpdateCollisionBox();
 };
-
-// The eight lines of an actor's debug text, stacked upward above it.
-void DrawActorDebugInfo(const GameObject& actor);

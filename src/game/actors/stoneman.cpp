@@ -2,7 +2,7 @@
 #include "game/actors/stoneman.h"
 
 #include "engine/core/timer.h"
-#include "game/actors/climbing_monster.h"
+#include "game/actors/actor_debug_info.h"
 #include "game/actors/route_planning.h"
 #include "game/holes/hole.h"
 #include "game/resources/descriptors.h"

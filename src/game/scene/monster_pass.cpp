@@ -2,20 +2,17 @@
 // each other, bomb kills with their corpses, and the removal of the dead; and the corpse pass.
 #include "game/scene/monster_pass.h"
 
-#include "game/scene/game_scene.h"
-
 #include "engine/core/timer.h"
 #include "game/actors/climbing_monster.h"
 #include "game/actors/monster_corpse.h"
-#include "game/holes/hole.h"
 #include "game/objects/bomb.h"
 #include "game/objects/gem.h"
 #include "game/objects/trap.h"
+#include "game/scene/game_scene.h"
 #include "game/world/game_globals.h"
 #include "game/world/respawn_lists.h"
 #include "platform/os/random.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace {

@@ -226,6 +226,11 @@ TEST_F(ClimbingMonsterTest, HoldsWhileTheHeroWaitsIsDeadOrLeaves) {
         for (int i = 0; i < 30; ++i) Step(m);
         EXPECT_GT(m.posx, 100.0);
     }
+    Monster caught(2, 1, 0);
+    caught.caught = 1;  // held by a trap, for good
+    for (int i = 0; i < 30; ++i) Step(caught);
+    EXPECT_DOUBLE_EQ(caught.posx, 100.0);
+    EXPECT_TRUE(caught.hold);
 }
 
 TEST_F(ClimbingMonsterTest, WalksAtTheTargetAlongAnOpenRow) {
@@ -387,7 +392,9 @@ TEST_F(ClimbingMonsterTest, LetsGoOfABarOnlyWhenNoMonsterStandsBelow) {
         Monster m(2, 1, 0);
         for (int i = 0; i < 60; ++i) Step(m, below ? std::vector<std::pair<int, int>>{{2, 2}} : std::vector<std::pair<int, int>>{});
         // Held on the bar, it keeps wanting down; free, it has dropped to the target's row.
-        if (below) EXPECT_EQ(m.direction, 3);
+        if (below) {
+            EXPECT_EQ(m.direction, 3);
+        }
         EXPECT_DOUBLE_EQ(m.posy_ground, below ? 80.0 : 160.0) << below;
     }
 }

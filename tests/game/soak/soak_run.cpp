@@ -53,6 +53,8 @@ public:
 
 class Runner {
 public:
+    using Motion = std::vector<std::pair<std::string, double>>;
+
     Runner(const RunSpec& spec, bool checked) : spec_(spec), checked_(checked), random_(spec.seed) {}
 
     RunResult Run() {
@@ -63,7 +65,7 @@ public:
             ChangeKeys();
             MakeTrouble();
             const double dt = NextStepLength();
-            const uint64_t still = dt == 0.0 ? MotionHash() : 0;
+            const Motion still = dt == 0.0 ? MotionOf() : Motion{};
             StepTime = dt;
             if (checked_) CheckedStep();
             else PlayScene.RunStep();
@@ -191,41 +193,66 @@ private:
         failure_ = out.str();
     }
 
-    // The scene's step, pass by pass, in the scene's own order.
+    // The scene's own step, told each pass as it starts: the checks of a pass run when the next
+    // one begins.
     void CheckedStep() {
-        GameScene& s = PlayScene;
-        s.UpdateHeroDeath();
-        s.UpdateHero();
-        s.UpdateCamera();
-        const size_t monstersBefore = s.MonsterList().size();
-        s.UpdateMonsters();
-        CheckAfterMonsterPass(monstersBefore - s.MonsterList().size());
-        s.UpdateCorpses();
-        s.UpdateHoles();
-        CheckHoles();
-        s.UpdateGems();
-        CheckGems();
-        s.UpdateExits();
-        s.UpdateTeleports();
-        s.UpdatePointers();
-        s.UpdateRespawns();
-        s.UpdateBonuses();
-        s.UpdateItems();
-        s.UpdateFakeHeroes();
-        s.UpdateTraps();
-        s.UpdateBombs();
-        s.UpdateEscapeLadders();
-        s.UpdateMessages();
-        if (s.effects) {
-            s.effects->Update();
-            FreezeAnimations = 0;
-            s.effects->DrawLists(0);
-            s.effects->DrawLists(1);
+        observing = this;
+        seen_ = 0;
+        GameScene::passObserver = [](const char* pass) { observing->BeforePass(pass); };
+        PlayScene.RunStep();
+        GameScene::passObserver = nullptr;
+        observing = nullptr;
+        if (seen_ != 4) Fail("the step's passes were not all seen (renamed?)");
+        if (failure_.empty()) CheckObjects();
+    }
+
+    void BeforePass(const std::string& pass) {
+        if (!failure_.empty()) return;
+        if (pass == "UpdateMonsters") {
+            monstersBefore_ = PlayScene.MonsterList().size();
+            ++seen_;
+        } else if (pass == "UpdateCorpses") {
+            CheckAfterMonsterPass(monstersBefore_ - PlayScene.MonsterList().size());
+            ++seen_;
+        } else if (pass == "UpdateGems") {
+            CheckHoles();
+            ++seen_;
+        } else if (pass == "UpdateExits") {
+            CheckGems();
+            ++seen_;
         }
-        Hero* h = s.hero;
-        if (h && !h->finished && h->exiting &&
-            h->anims[Hero::ExitAnim].Frame == h->anims[Hero::ExitAnim].NumFrames)
-            LevelComplete = 1;
+    }
+
+    // The exits, the key, the escape ladders, the held item, the sizes of the pickups and the
+    // message queue, as the object passes leave them at the end of a step.
+    void CheckObjects() {
+        if (HeldItem != 0 && HeldItem != tile::TrapItem && HeldItem != tile::BombItem && HeldItem != tile::FakeHeroItem)
+            return Fail("held item " + std::to_string(HeldItem));
+        for (const GameObject* e : PlayScene.ExitList()) {
+            const int i = GridIndex(e->column, e->row);
+            if (e->kindCode == tile::Exit) {
+                const TileCode want = GemsLeft <= 0 ? tile::Exit : tile::Empty;
+                if (LevelGrid[i] != want || StaticTileGrid[i] != want || MapTileGrid[i] != want)
+                    return Fail("a gem exit's cell does not follow the gems left");
+            } else if (e->kindCode == tile::KeyExit) {
+                if (LevelGrid[i] != (e->appearing ? tile::Exit : tile::KeyExit)) return Fail("a key exit's cell");
+            }
+        }
+        for (int i = 0; i < kGridCells; ++i)
+            if (GemsLeft == 0 && LevelGrid[i] == tile::HiddenLadder) return Fail("a hidden ladder left with no gem");
+        for (const GameObject* item : PlayScene.ItemList()) {
+            if (!(item->fade >= 0.0 && item->fade <= 1.0)) return Fail("an item size of " + std::to_string(item->fade));
+            if (item->kindCode != tile::KeyItem || item->finished) continue;
+            const int i = GridIndex(item->column, item->row);
+            const TileCode want = GemsLeft > 0 ? tile::Empty : tile::KeyItem;
+            if (StaticTileGrid[i] != want || MapTileGrid[i] != want) return Fail("the key's cell does not follow the gems");
+        }
+        for (const GameObject* g : PlayScene.GemList())
+            if (!(g->fade >= 0.0 && g->fade <= 1.0)) return Fail("a gem size of " + std::to_string(g->fade));
+        for (const GameObject* l : PlayScene.EscapeLadderList())
+            if (!(l->fade >= 0.0 && l->fade <= 1.3)) return Fail("an escape ladder scale of " + std::to_string(l->fade));
+        if (PlayScene.MessageLetterList().empty() && !PlayScene.PendingMessageList.empty())
+            return Fail("a message waits while none flies");
     }
 
     void CheckAfterMonsterPass(size_t removed) {
@@ -306,7 +333,7 @@ private:
                o.column >= 0 && o.column < kGridColumns && o.row >= 0 && o.row < kGridRows;
     }
 
-    void CheckAfterStep(double dt, uint64_t still) {
+    void CheckAfterStep(double dt, const Motion& still) {
         int living = 0, stones = 0, previousId = 0;
         for (const GameObject* m : PlayScene.MonsterList()) {
             if (IsClimbing(*m) && !m->finished) ++living;
@@ -335,7 +362,18 @@ private:
         if (Score % 5 != 0) return Fail("a score of " + std::to_string(Score));
         lastScore_ = Score;
         if (Lives < 0 || GemsLeft < 0) return Fail("lives or gems left below 0");
-        if (dt == 0.0 && MotionHash() != still) Fail("a paused step moved something");
+        if (dt != 0.0) return;
+        // What happened in the passes after the monsters' in the step before still acts in a
+        // paused step: a blast that began kills, a hole dug under a falling monster takes it in
+        // (its timer starts afresh). Nothing moves, and no timer runs down.
+        std::map<std::string, double> before(still.begin(), still.end());
+        for (const auto& [name, value] : MotionOf()) {
+            const auto it = before.find(name);
+            const bool timer = name.size() > 10 && name.compare(name.size() - 10, 10, "hole timer") == 0;
+            if (it != before.end() && (timer ? value < it->second : it->second != value))
+                return Fail("a paused step changed " + name + " from " + std::to_string(it->second) + " to " +
+                            std::to_string(value));
+        }
     }
 
     static void CountEvents(RunEvents& e) {
@@ -357,25 +395,27 @@ private:
         e.corpses += !PlayScene.CorpseList().empty();
     }
 
-    // Positions and depths: what a step of length 0 must leave alone.
-    uint64_t MotionHash() const {
-        Hasher h;
-        for (const GameObject* m : PlayScene.MonsterList()) {
-            h.Add(m->posx);
-            h.Add(m->posy_ground);
-            h.Add(m->holeTimer);
-            h.Add(m->climbOutX);
-            h.Add(m->climbOutY);
+    // Positions, timers and depths: what a step of length 0 must leave alone, each with its name.
+    static Motion MotionOf() {
+        Motion out;
+        for (size_t i = 0; i < PlayScene.MonsterList().size(); ++i) {
+            const GameObject* m = PlayScene.MonsterList()[i];
+            const std::string who = "monster " + std::to_string(m->ID) + " ";
+            for (auto [name, value] : {std::pair<const char*, double>{"x", m->posx}, {"ground y", m->posy_ground},
+                                       {"hole timer", m->holeTimer}, {"climb-out x", m->climbOutX},
+                                       {"climb-out y", m->climbOutY}})
+                out.emplace_back(who + name, value);
         }
-        if (PlayScene.hero) {
-            h.Add(PlayScene.hero->posx);
-            h.Add(PlayScene.hero->posy_ground);
+        if (const Hero* h = PlayScene.hero) {
+            out.emplace_back("hero x", h->posx);
+            out.emplace_back("hero ground y", h->posy_ground);
         }
         for (const Hole& hole : HoleList) {
-            h.Add(hole.depth);
-            h.Add(hole.openTimer);
+            const std::string at = "hole " + std::to_string(hole.column) + "," + std::to_string(hole.row) + " ";
+            out.emplace_back(at + "depth", hole.depth);
+            out.emplace_back(at + "open timer", hole.openTimer);
         }
-        return h.value;
+        return out;
     }
 
     uint64_t StateHash() const {
@@ -427,6 +467,9 @@ private:
     int step_ = 0;
     int climbing_ = 0, stones_ = 0, bricks_ = 0;
     int lastScore_ = 0;
+    size_t monstersBefore_ = 0;
+    int seen_ = 0;
+    static inline Runner* observing = nullptr;
 };
 
 void SetTile(LevelRecord& level, int column, int row, int code) {

@@ -42,8 +42,8 @@ struct RunResult {
     int stepsRun = 0;
 };
 
-// Plays the run. With `checked` the step's passes are run one by one and the invariants are
-// checked between them; otherwise the scene's own step runs, unobserved.
+// Plays the run. With `checked` the invariants are checked between the step's passes and after
+// each step; otherwise the same steps run unobserved.
 RunResult Play(const RunSpec& spec, bool checked);
 
 // A level of random tiles and objects with a hero start, playable or not.

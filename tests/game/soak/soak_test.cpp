@@ -77,8 +77,7 @@ protected:
         MainRenderer.Cleanup();
     }
 
-    // Plays each level checked, then again unchecked with the scene's own step: both must pass
-    // through the same states.
+    // Plays each level checked, then again unchecked: both runs must pass through the same states.
     void SoakLevels(const std::vector<NamedLevel>& levels, uint32_t firstSeed) {
         const int steps = EnvInt("DF2_SOAK_STEPS", 3000);
         const double length = GetParam();
