@@ -20,7 +20,9 @@ using e2e::ProgramRun;
 
 std::string At(int ms, const std::string& event) { return std::to_string(ms) + " " + event + "\n"; }
 // A key pressed and released a few frames later.
-std::string Key(int at, const char* key) { return At(at, std::string("key down ") + key) + At(at + 50, std::string("key up ") + key); }
+std::string Key(int at, const char* key) {
+    return At(at, std::string("key down ") + key) + At(at + 50, std::string("key up ") + key);
+}
 std::string Click(int at) { return At(at, "mouse down 1") + At(at + 50, "mouse up 1"); }
 
 std::map<std::string, std::string> ReadState(const std::filesystem::path& file) {
@@ -64,6 +66,7 @@ struct Stop {
     int at = 0;
     int screen = -1;
     std::string panel;
+    std::map<std::string, std::string> also;  // further values the state must hold there
 };
 
 TEST(Tour, EveryMenuScreenAndEveryPanelInPlayLooksAsItShould) {
@@ -71,10 +74,10 @@ TEST(Tour, EveryMenuScreenAndEveryPanelInPlayLooksAsItShould) {
     std::string script;
     std::vector<Stop> stops;
     const auto menu = [&](const char* name, int at, int screen) {
-        stops.push_back({std::string("menu_") + name, at, screen, ""});
+        stops.push_back({std::string("menu_") + name, at, screen, "", {}});
     };
-    const auto panel = [&](const char* name, int at, const char* which) {
-        stops.push_back({std::string("panel_") + name, at, -1, which});
+    const auto panel = [&](const char* name, int at, const char* which, std::map<std::string, std::string> also) {
+        stops.push_back({std::string("panel_") + name, at, -1, which, std::move(also)});
     };
 
     // Each screen reached by keys from the main screen's PLAY button, its frame taken once its
@@ -114,27 +117,28 @@ TEST(Tour, EveryMenuScreenAndEveryPanelInPlayLooksAsItShould) {
     script += ShiftedSolution("standard_1_old_mine_1", shift, end);
     ASSERT_GT(end, 0);
     // The first level of the first pack shows its tutorial once the level is on screen.
-    panel("tutorial", shift + 5200, "tutorial");
+    panel("tutorial", shift + 5200, "tutorial", {{"level", "0"}, {"paused", "0"}});
     const int won = end + shift;
-    panel("completed", won + 600, "completed");
+    panel("completed", won + 600, "completed", {{"level", "0"}, {"level_complete", "1"}, {"gems_left", "0"}});
     // Any key closes the level's panel; the next level opens, and in it the pause panel.
     script += Key(won + 700, "Return");
     const int next = won + 4500;
     script += Key(next, "Escape");
-    panel("pause", next + 1200, "pause");
+    panel("pause", next + 1200, "pause", {{"level", "1"}, {"paused", "1"}});
     // Its fourth button shows the help; Escape closes it again.
-    script += Key(next + 1300, "Down") + Key(next + 1400, "Down") + Key(next + 1500, "Down") + Key(next + 1600, "Return");
-    panel("help", next + 2800, "help");
+    for (int i = 0; i < 3; ++i) script += Key(next + 1300 + 100 * i, "Down");
+    script += Key(next + 1600, "Return");
+    panel("help", next + 2800, "help", {{"level", "1"}, {"paused", "1"}});
     script += Key(next + 2900, "Escape");
     script += Key(next + 4000, "M");
-    panel("map", next + 5200, "map");
+    panel("map", next + 5200, "map", {{"level", "1"}, {"paused", "1"}});
     script += Key(next + 5300, "Space");
     // Every restart from the pause panel costs a life; the fifth one leaves none and ends the game.
     // The panel's buttons answer once its appear animation is over, a little after a second.
     int cycle = next + 6500;
     for (int life = 0; life < 5; ++life, cycle += 4500)
         script += Key(cycle, "Escape") + Key(cycle + 1300, "Down") + Key(cycle + 1500, "Return");
-    panel("gameover", cycle - 4500 + 3600, "gameover");
+    panel("gameover", cycle - 4500 + 3600, "gameover", {{"level", "1"}, {"game_over", "1"}, {"lives", "0"}});
 
     const auto stateFile = [&](const Stop& s) { return run.Scratch() / (s.name + ".state"); };
     const auto shotFile = [&](const Stop& s) { return run.Scratch() / (s.name + ".png"); };
@@ -159,6 +163,11 @@ TEST(Tour, EveryMenuScreenAndEveryPanelInPlayLooksAsItShould) {
         } else {
             EXPECT_EQ(state.at("app_mode"), "1");
             EXPECT_EQ(state.at("panel"), s.panel);
+            EXPECT_EQ(state.at("fade"), "100") << "the frame is taken in the clear";
+        }
+        for (const auto& [key, value] : s.also) {
+            ASSERT_EQ(state.count(key), 1u) << key;
+            EXPECT_EQ(state.at(key), value) << key;
         }
         testsupport::Image image;
         ASSERT_TRUE(testsupport::ReadPng(shotFile(s), &image));
