@@ -334,8 +334,43 @@ void BM_f_PlayFrame(benchmark::State& state) {
     state.counters["holes"] = static_cast<double>(HoleList.size());
 }
 
+// The sky of the same frames in its three parts, drawn as the terrain draws them: the far
+// background, the cloud layers, the near background (microseconds per frame each).
+void BM_f_SkyParts(benchmark::State& state) {
+    PlayBench& b = Bench();
+    Level& t = TerrainLevel;
+    double spent[3] = {};
+    for (auto _ : state) {
+        b.Frame(nullptr);
+        FrameDrawable.BeginScene();
+        const Clock::time_point t0 = Clock::now();
+        t.sprite.DrawSprite(t.background1, -CameraX / 8.0, -CameraY / 6.0, 0, 0, 0xFFFFFFFFu, nullptr, nullptr, nullptr,
+                            nullptr, 0.0f, 0, nullptr);
+        const Clock::time_point t1 = Clock::now();
+        for (int i = 0; i < kCloudLayers; ++i)
+            t.DrawCloudLayer(t.clouds[size_t(i)], t.cloudStrips[size_t(i)], 0.0, 1, 1, CameraX * 0.25, CameraY);
+        const Clock::time_point t2 = Clock::now();
+        t.sprite.DrawSprite(t.background2, -CameraX / 4.0, -CameraY / 3.0, 0, 0, 0xFFFFFFFFu, nullptr, nullptr, nullptr,
+                            nullptr, 0.0f, 0, nullptr);
+        const Clock::time_point t3 = Clock::now();
+        FrameDrawable.EndScene();
+        auto secs = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+        spent[0] += secs(t1 - t0);
+        spent[1] += secs(t2 - t1);
+        spent[2] += secs(t3 - t2);
+        state.SetIterationTime(secs(t3 - t0));
+    }
+    const char* names[3] = {"background1_us", "clouds_us", "background2_us"};
+    for (int i = 0; i < 3; ++i)
+        state.counters[names[i]] = benchmark::Counter(spent[i] * 1e6, benchmark::Counter::kAvgIterations);
+    size_t clouds = 0;
+    for (const EffectList& list : t.clouds) clouds += list.size();
+    state.counters["clouds"] = static_cast<double>(clouds);
+}
+
 }  // namespace
 
 BENCHMARK(BM_a_MemcpyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_f_PlayFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_f_SkyParts)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
