@@ -114,6 +114,9 @@ TEST(PlayStart, EachWorldsFirstLevelLooksAsBefore) {
                                                image.pixels.data(), image.width, image.height));
         const std::string log = testsupport::ReadText(run.LogFile());
         EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
+        // Headless, an error box goes to standard error.
+        EXPECT_EQ(r.errors.find("Can't load"), std::string::npos) << r.errors;
+        EXPECT_EQ(r.errors.find("can't load from"), std::string::npos) << r.errors;
     }
 }
 

@@ -192,9 +192,29 @@ void HelpPage(cairo_t* cr, int w, int h, const char* title, const std::vector<co
     for (size_t i = 0; i < lines.size(); ++i) Label(cr, lines[i], w / 2.0, 80 + 34.0 * double(i), 15, kCream);
 }
 
-void ControlsPicture(cairo_t* cr, int w, int h, const char* title) {
+// The keyboard block: the actions down the left (rows 31 pixels apart, the first at y 55) and the
+// two columns' headings.
+void KeyboardPicture(cairo_t* cr, int w, int h) {
     Board(cr, 0, 0, w, h, 12, kPanelInner);
-    Label(cr, title, w / 2.0, 24, 18, kGold);
+    Label(cr, "KEYS", 297, 15, 14, kGold);
+    Label(cr, "OTHER KEYS", 542, 15, 14, kGold);
+    const char* actions[] = {"UP", "DOWN", "LEFT", "RIGHT", "DIG LEFT", "DIG RIGHT", "ITEM", "MAP"};
+    for (int r = 0; r < 8; ++r) Label(cr, actions[r], 90, 55 + 31 * r, 14, kCream);
+}
+
+// The controller block: two slots a row, each with its action on the left (rows 31 apart).
+void ControllerPicture(cairo_t* cr, int w, int h) {
+    Board(cr, 0, 0, w, h, 12, kPanelInner);
+    Label(cr, "CONTROLLER", w / 2.0, 11, 13, kGold);
+    const char* actions[] = {"DIG LEFT", "DIG RIGHT", "ITEM", "MAP", "BACK"};
+    for (int k = 0; k < 5; ++k) Label(cr, actions[k], k % 2 == 0 ? 50 : 415, 42 + 31 * (k / 2), 13, kCream);
+}
+
+// A slot of the key-binding page: transparent above, the key itself around its name (drawn
+// centred on y 125; the slot is pressed between x 20 and 235, y 105 and 135).
+void KeySlot(cairo_t* cr, int, int) {
+    art::RoundRect(cr, 21, 111, 213, 28, 8);
+    art::FillOutlined(cr, Hex(0x4A3424), kGoldDark, 2);
 }
 
 std::string Pos(int x, int y) { return "Xpos=" + std::to_string(x) + "\r\nYpos=" + std::to_string(y) + "\r\n"; }
@@ -210,12 +230,12 @@ constexpr Place kSurfacePlaces[] = {
     {"Options", 150, 140},       {"OptionsVolume1", 320, 155}, {"OptionsVolume2", 320, 215},
     {"Video16", 330, 265},       {"VideoVsyncOn", 330, 325},   {"PlayerWindow", 220, 130},
     {"DeletePlayer", 190, 170},  {"NewPlayer", 190, 170},      {"AlreadyExist", 190, 170},
-    {"ControlsPage", 60, 95},    {"ControlsPageJoystick", 60, 305}, {"ControlsPageMouse", 410, 305},
+    {"ControlsPage", 40, 70},    {"ControlsPageJoystick", 40, 364}, {"ControlsPageMouse", 420, 458},
     {"PacksPreview", 160, 200},  {"PanelLevelPreview", 297, 131}, {"LevPos", 307, 141},
     {"Player", 400, 345},        {"PlayerChange", 400, 360},   {"BestPlayersPos", 200, 140},
     {"BestScoresPos", 600, 140}, {"LevelNumPos", 95, 340},
     {"MainTitle", 400, 85},      {"OptionsTitle", 400, 85},    {"HighscoreTitle", 400, 85},
-    {"HelpTitle", 400, 85},      {"ExitTitle", 400, 190},      {"AditionalTitle", 400, 55},
+    {"HelpTitle", 400, 85},      {"ExitTitle", 400, 190},      {"AditionalTitle", 400, 45},
     {"LevelPreviewTitle1", 400, 55}, {"LevelPreviewTitle2", 160, 108}, {"ChangeNameTitle", 400, 85},
     {"SelectDifTitle", 400, 190},
 };
@@ -233,9 +253,9 @@ constexpr ButtonPlace kButtons[] = {
     {"MainExit", "EXIT", 400, 450},           {"ExitYes", "YES", 300, 390},
     {"ExitNo", "NO", 500, 390},               {"OptionOk", "OK", 270, 480},
     {"OptionCancel", "CANCEL", 530, 480},     {"AdvancedOptions", "CONTROLS", 400, 420},
-    {"AdvancedOptionOk", "OK", 250, 520},     {"ChangeDepth1", "<", 312, 281},
-    {"ChangeDepth2", ">", 470, 281},          {"AdvancedOptionCancel", "CANCEL", 550, 520},
-    {"ResetToDefault", "DEFAULTS", 400, 470}, {"HighscoreOk", "OK", 400, 500},
+    {"AdvancedOptionOk", "OK", 250, 555},     {"ChangeDepth1", "<", 312, 281},
+    {"ChangeDepth2", ">", 470, 281},          {"AdvancedOptionCancel", "CANCEL", 550, 555},
+    {"ResetToDefault", "DEFAULTS", 400, 515}, {"HighscoreOk", "OK", 400, 500},
     {"PrevGame", "<", 230, 375},              {"NextGame", ">", 550, 375},
     {"ScoreBoard", "SCORE BOARD", 270, 440},  {"SendScore", "SEND SCORE", 530, 440},
     {"HelpOk", "OK", 400, 470},               {"HelpPrevious", "<", 230, 470},
@@ -267,6 +287,17 @@ void WriteLayout() {
         gen::AddIniSection(kButtonsIni, b.name, Pos(b.x, b.y));
         captions += std::string(b.name) + "=" + b.caption + "\r\n";
     }
+    captions += "PressKey=PRESS A KEY\r\nPressButton=PRESS A BUTTON\r\n";
+    // The key-binding slots by their top-left corner: the keyboard's two columns, then the
+    // controller's two a row.
+    const char* keyboard[] = {"CBMoveUp", "CBMoveDown", "CBMoveLeft", "CBMoveRight", "CBDigLeft", "CBDigRight",
+                              "CBUseItem", "CBMap"};
+    for (int r = 0; r < 8; ++r) {
+        gen::AddIniSection(kButtonsIni, keyboard[r], Pos(210, -5 + 31 * r));
+        gen::AddIniSection(kButtonsIni, std::string("CBAlt") + (keyboard[r] + 2), Pos(455, -5 + 31 * r));
+    }
+    const char* controller[] = {"JoyDigLeft", "JoyDigRight", "JoyUseItem", "JoyMap", "JoyESC"};
+    for (int k = 0; k < 5; ++k) gen::AddIniSection(kButtonsIni, controller[k], Pos(k % 2 == 0 ? 120 : 480, 281 + 31 * (k / 2)));
     gen::AddIniSection(kButtonsIni, "SpeedApDis", "SpeedApear=6.0\r\n");
     gen::AddIniSection(kButtonsIni, "Glow", "Speed=12.0\r\n");
 
@@ -311,10 +342,12 @@ void WritePictures(const gen::Output& out) {
     out.Write(s + "new_player_screen.dds", Paint(420, 220, NewPlayerDialog));
     out.Write(s + "alreadyexist.dds",
               Paint(420, 220, [](cairo_t* cr, int w, int h) { Dialog(cr, w, h, "NAME TAKEN", "ANOTHER PLAYER HAS IT"); }));
-    out.Write(s + "controlspage.dds", Paint(680, 190, [](cairo_t* cr, int w, int h) { ControlsPicture(cr, w, h, "KEYBOARD"); }));
-    out.Write(s + "controlspage_joystick.dds",
-              Paint(330, 140, [](cairo_t* cr, int w, int h) { ControlsPicture(cr, w, h, "CONTROLLER"); }));
-    out.Write(s + "controlspage_mouse.dds", Paint(330, 140, [](cairo_t* cr, int w, int h) { ControlsPicture(cr, w, h, "MOUSE"); }));
+    out.Write(s + "controlspage.dds", Paint(720, 290, KeyboardPicture));
+    out.Write(s + "controlspage_joystick.dds", Paint(720, 130, ControllerPicture));
+    out.Write(s + "controlspage_mouse.dds", Paint(320, 26, [](cairo_t* cr, int w, int h) {
+                  Label(cr, "MOUSE: POINT AND CLICK", w / 2.0, h / 2.0, 13, kGold);
+              }));
+    out.Write("data/menu/buttons/key.dds", Paint(256, 140, KeySlot));
     out.Write(s + "na.dds", Paint(512, 140, Locked));
     out.Write(s + "regulator.dds", Paint(16, 28, Knob));
     out.Write("data/menu/cursor.dds", Paint(32, 32, Cursor));

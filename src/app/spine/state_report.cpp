@@ -10,6 +10,7 @@
 #include "game/holes/hole.h"
 #include "game/interface/game_interface.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/monster_pass.h"
 #include "game/world/game_globals.h"
 
 #include <fstream>
@@ -59,8 +60,17 @@ void AddPlay(Lines& out) {
     out.emplace_back("hero_row", hero ? Num(hero->row) : "");
     out.emplace_back("hero_alive", hero ? Num(hero->finished ? 0 : 1) : "");
     out.emplace_back("held_item", inPlay(HeldItem));
-    out.emplace_back("monsters", inPlay(static_cast<long long>(PlayScene.MonsterList().size())));
+    const MonsterCensus census = CountMonsters(PlayScene);
+    out.emplace_back("monsters", inPlay(census.living));
+    out.emplace_back("monsters_trapped", inPlay(census.trapped));
+    out.emplace_back("monsters_pending", inPlay(census.pending));
     out.emplace_back("holes", inPlay(static_cast<long long>(HoleList.size())));
+    // Exits whose opening has run to its end (a gem exit shown, a key exit opened).
+    long long open = 0;
+    if (play)
+        for (const GameObject* exit : PlayScene.lists[kExitList]) open += exit->appearing ? 1 : 0;
+    out.emplace_back("open_exits", inPlay(open));
+    out.emplace_back("exits", inPlay(static_cast<long long>(PlayScene.lists[kExitList].size())));
     AddHero(out, play ? PlayScene.hero : nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/drawable/drawable.h"
 #include "engine/font/bitmap_font.h"
+#include "frontend/controls/controls_page.h"
 #include "frontend/gamedata/game_data.h"
 #include "frontend/preview/level_preview.h"
 #include "platform/input/devices.h"
@@ -244,6 +245,8 @@ public:
     double PanelSpeed = 50.0;
     platform::JoystickState JoyState;
     platform::JoystickState PreviousJoyState;
+    // The key-binding page: made at the first load, kept (its resources released) to the end.
+    std::unique_ptr<ControlsPage> MenuControlsPage;
     LevelPreview MenuLevelPreview;
     MenuPoint LevelNumPos;
     int PointerX = 0;

@@ -281,15 +281,15 @@ void Menu::OnCommand(int command) {
             break;
         }
         case 35:
-            // Key-binding page (not built yet): ControlsPage::Load drops the unsaved bindings here.
+            // The bindings not saved are dropped.
+            if (MenuControlsPage) MenuControlsPage->Load();
             PlayMenuSound(MenuSound::ClickButton);
             ScreenChange(kScreenOptions);
             PointerTo(OptionCancel);
             PlayMenuSound(MenuSound::SwitchScreen);
             break;
         case 36: {
-            // Key-binding page (not built yet): ControlsPage::Save comes first; the controller
-            // buttons are re-read from what it saved.
+            if (MenuControlsPage) MenuControlsPage->Save();
             PlayMenuSound(MenuSound::ClickButton);
             const std::string controls = DataFolder + "Controls.ini";
             JoyDigLeft = platform::GetProfileInt("CONTROLS", "JoyDigLeft", -1, controls);
@@ -324,7 +324,7 @@ void Menu::OnCommand(int command) {
             PlayMenuSound(MenuSound::ClickArrow);
             break;
         case 44:
-            // Key-binding page (not built yet): ControlsPage::ResetDefaults.
+            if (MenuControlsPage) MenuControlsPage->ResetDefaults();
             PlayMenuSound(MenuSound::ClickButton);
             break;
         case 48:

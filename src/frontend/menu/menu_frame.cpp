@@ -166,9 +166,9 @@ void Menu::ScrollBackground(double dx, double dy) {
 }
 
 void Menu::DrawPointer() {
-    // Key-binding page (not built yet): its PointerHover turns the pointer's animation round and
-    // is cleared after this drawing.
-    if (CursorStrip.pages.empty()) return;
-    DrawAnimFrame(CursorStrip, &CursorAnim, PointerX, PointerY, UiFrameTime, 1, 1, -1.0, 0, 1, 0, kOpaqueWhite,
-                  nullptr, nullptr, nullptr, 0.0f, 0, nullptr);
+    // The key-binding page sets the direction of the pointer's animation while a slot is under it.
+    if (!CursorStrip.pages.empty())
+        DrawAnimFrame(CursorStrip, &CursorAnim, PointerX, PointerY, UiFrameTime, 1, 1, -1.0, 0, PointerHover ? 1 : 0, 0,
+                      kOpaqueWhite, nullptr, nullptr, nullptr, 0.0f, 0, nullptr);
+    PointerHover = 0;
 }

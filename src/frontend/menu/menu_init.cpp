@@ -268,9 +268,8 @@ bool Menu::Init() {
 
     PlacePointerOn(MainPlay);
 
-    // Key-binding page (not built yet): created here at the first load, then
-    // ControlsPage::Init(HighscoreFont); Release calls ControlsPage::ReleaseResources and the
-    // destructor deletes the page.
+    if (!MenuControlsPage) MenuControlsPage = std::make_unique<ControlsPage>();
+    MenuControlsPage->Init(HighscoreFont);
 
     if (!VideoModeSwitchPending) UpdateMusic(true);
     UpdateLevelMapButtons();
@@ -303,6 +302,7 @@ void Menu::Release() {
                            &ChangeNew, &ChangeDelete, &ChangeOk, &DeleteYes, &DeleteNo, &NewPlayerOk, &AlreadyOk,
                            &ScrollDown, &ScrollUp, &EasyGame, &NormalGame})
         *b = nullptr;
+    if (MenuControlsPage) MenuControlsPage->ReleaseResources();
     for (platform::gfx::Texture* page : CursorStrip.pages)
         if (page) page->Release();
     CursorStrip.pages.clear();

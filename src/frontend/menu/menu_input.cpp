@@ -32,8 +32,7 @@ void Menu::PlacePointerOn(const MenuButton* button) {
 }
 
 bool Menu::ControlsCapturing() const {
-    // Key-binding page (not built yet): ControlsPage's Capturing, a slot waiting for its key.
-    return false;
+    return MenuControlsPage && MenuControlsPage->Capturing;
 }
 
 bool Menu::JoyHeld(const platform::JoystickState& state, int button) const {
@@ -67,7 +66,7 @@ void Menu::OnMouseDown(bool navigation) {
         case kScreenPlayers: PlayerListPress(); break;
         case kScreenControls:
             press({AdvancedOptionCancel, AdvancedOptionOk, ResetToDefault});
-            // Key-binding page (not built yet): ControlsPage::HitTest(x, y, true).
+            if (MenuControlsPage) MenuControlsPage->HitTest(x, y, true);
             break;
         case kScreenGameChoice: press({EasyGame, NormalGame, ChangePlayer}); break;
         default: break;
@@ -112,7 +111,7 @@ void Menu::OnMouseUp() {
         case kScreenPlayers: PlayerListRelease(); break;
         case kScreenControls:
             release({{AdvancedOptionCancel, 35}, {AdvancedOptionOk, 36}, {ResetToDefault, 44}});
-            // Key-binding page (not built yet): ControlsPage::OnMouseUp(x, y).
+            if (MenuControlsPage) MenuControlsPage->OnMouseUp(x, y);
             break;
         case kScreenGameChoice: release({{EasyGame, 39}, {NormalGame, 40}, {ChangePlayer, 15}}); break;
         default: break;

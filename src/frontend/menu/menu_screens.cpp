@@ -105,12 +105,13 @@ void Menu::DrawScreen(int screen, int centreX, int centreY) {
         case kScreenControls:
             menuw::Draw(PanelBig, ox, oy);
             DrawTitle(kTextAditionalTitle, ox, oy);
-            // Key-binding page (not built yet): ControlsPage::CaptureKey here, and
-            // ControlsPage::Draw(PointerX, PointerY, ox, oy) after the buttons.
+            // The page takes its keys only while it is drawn (shown or sliding).
+            if (MenuControlsPage) MenuControlsPage->CaptureKey();
             menuw::Draw(ControlsPagePicture, ox, oy);
             menuw::Draw(ControlsPageJoystick, ox, oy);
             menuw::Draw(ControlsPageMouse, ox, oy);
             buttons({AdvancedOptionOk, AdvancedOptionCancel, ResetToDefault}, true);
+            if (MenuControlsPage) MenuControlsPage->Draw(px, py, ox, oy);
             break;
         case kScreenGameChoice:
             menuw::Draw(PanelSmall, ox, oy);

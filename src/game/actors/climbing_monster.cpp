@@ -82,7 +82,7 @@ void Monster::Update() {
     if (HeroDead || HeroExiting || caught || HeroWaiting) hold = 1;
 
     const int here = GetTile(column, row);
-    if ((here == 101 || here == 102) && !OnGround && !trapped) {
+    if ((here == tile::HoleOpen || here == tile::HoleClosing) && !OnGround && !trapped) {
         trapped = 1;
         holeTimer = kHoleTime;
         climbingOut = 0;
@@ -91,9 +91,9 @@ void Monster::Update() {
     }
 
     // Standing centred on another monster: no sideways move off its head.
-    if (CentredInCell() && GetCellState(column, row + 1) == 103) {
+    if (CentredInCell() && GetCellState(column, row + 1) == kMonsterMark) {
         const int below = GetTile(column, row + 1);
-        if (below != 101 && below != 102 && below != 6 && below != 8 && !OnLadder && !OnHBar)
+        if (below != tile::HoleOpen && below != tile::HoleClosing && below != 6 && below != 8 && !OnLadder && !OnHBar)
             allowLeft = allowRight = 0;
     }
 
@@ -137,10 +137,10 @@ void Monster::UpdateInHole() {
         if (holeTimer <= 0.0) {
             holeTimer = 0.0;
             const int above = GetTile(column, row - 1);
-            const bool free = GetCellState(column, row - 1) != 103 && GetTile(column, row) == 101 &&
-                              !IsSolidTile(above, 0) && above != 102 && above != 101 && !underTarget &&
-                              (direction == 1 || direction == 0) && GetCellState(column + 1, row - 1) != 103 &&
-                              GetCellState(column - 1, row - 1) != 103;
+            const bool free = GetCellState(column, row - 1) != kMonsterMark && GetTile(column, row) == tile::HoleOpen &&
+                              !IsSolidTile(above, 0) && above != tile::HoleClosing && above != tile::HoleOpen && !underTarget &&
+                              (direction == 1 || direction == 0) && GetCellState(column + 1, row - 1) != kMonsterMark &&
+                              GetCellState(column - 1, row - 1) != kMonsterMark;
             if (free) {
                 climbingOut = 1;
                 anims[JumpLeft].Frame = anims[JumpRight].Frame = 0.0;

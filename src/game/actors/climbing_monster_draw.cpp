@@ -1,4 +1,4 @@
-// The climbing monster's gems and drawing, and the debug text every actor shares.
+// The climbing monster's drawing, and the debug text every actor shares.
 #include "game/actors/climbing_monster.h"
 
 #include "engine/core/timer.h"
@@ -6,44 +6,9 @@
 #include "game/resources/descriptors.h"
 #include "game/world/game_globals.h"
 #include "platform/gfx/font.h"
-#include "platform/os/random.h"
 
 #include <cmath>
 #include <cstdio>
-
-namespace {
-
-bool IsGemCode(int code) { return code >= 373 && code <= 378; }
-
-int GemAt(int column, int row) {
-    if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) return 0;
-    return GemGrid[size_t(GridIndex(column, row))];
-}
-
-}  // namespace
-
-void Monster::TryPickUpGem() {
-    if (column == lastColumn && row == lastRow) return;
-    // Only a monster running along the ground picks a gem up.
-    if (IsGemCode(GemAt(column, row)) && !carrying && (direction == 0 || direction == 1) && OnGround) carrying = 1;
-}
-
-void Monster::TryDropGem() {
-    if (column == lastColumn && row == lastRow) return;
-    if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows || carriedGem == 0) return;
-    const int here = GetTile(column, row);
-    const int below = GetTile(column, row + 1);
-    bool drop = false;
-    if (below == 101 || below == 102) {
-        // Above a dug hole the gem always falls, unless a monster sits in the hole.
-        drop = GemAt(column, row) == 0 && carrying && (here == 0 || here == 7) && GetCellState(column, row + 1) != 103;
-    } else {
-        drop = here == 0 && GemAt(column, row) == 0 && carrying && IsSolidTile(below, 1) && platform::Rand() % 7 == 0;
-    }
-    if (!drop) return;
-    GemGrid[size_t(GridIndex(column, row))] = static_cast<TileCode>(carriedGem);
-    carrying = 0;
-}
 
 void Monster::Draw() {
     const MonsterDescriptor& c = MonsterConfig;

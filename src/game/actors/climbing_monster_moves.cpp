@@ -60,7 +60,7 @@ void Monster::StartMove(int move) {
                 AlignX(posx, 3.0);
             }
             // Off a bar, unless another monster stands below to be dropped on.
-            if (OnHBar && !IsSolidTile(GetTile(column, row + 1), 0) && GetCellState(column, row + 1) != 103) {
+            if (OnHBar && !IsSolidTile(GetTile(column, row + 1), 0) && GetCellState(column, row + 1) != kMonsterMark) {
                 OnHBar = 0;
                 if (posy_ground == (row + 1) * 40) posy_ground += 1.0;
                 y = posy_ground - height;
@@ -122,11 +122,11 @@ void Monster::UpdateVertical() {
         row = FeetRowOf(posy_ground);
         // A falling monster marks its cell for whatever falls onto it.
         if (column >= 0 && column < kGridColumns && row >= 0 && row < kGridRows)
-            CollideList[size_t(GridIndex(column, row))] = 103;
+            CollideList[size_t(GridIndex(column, row))] = kMonsterMark;
         if (FallMonster(posx, posy_ground, vy, 1200, trapped != 0)) {
             if (!wasOnGround && !OnHBar) {
                 const int here = GetTile(column, row);
-                if (here == 101 || here == 102) {
+                if (here == tile::HoleOpen || here == tile::HoleClosing) {
                     if (sounds::monstersmart_landing) sounds::monstersmart_landing->Play(false, 0, 10, true);
                 } else {
                     dustRequest = 1;
@@ -170,7 +170,7 @@ void Monster::CheckTeleport() {
             bool moved = false;
             for (int r = 0; r < kGridRows && !moved; ++r) {
                 for (int c = 0; c < kGridColumns && !moved; ++c) {
-                    if (GetTile(c, r) == exitPad && GetCellState(c, r) != 103) {
+                    if (GetTile(c, r) == exitPad && GetCellState(c, r) != kMonsterMark) {
                         SetPosition(c * 40 + 20, (r + 1) * 40);
                         moved = true;
                     }

@@ -71,7 +71,8 @@ void Hero::ReadInput() {
     if (hold) return;
     // Once per step whatever device is read, so two uses are 60 time units apart on any device.
     itemCooldown = std::max(itemCooldown - StepTime, 0.0);
-    const bool standing = OnGround && !OnLadder && !OnHBar;
+    // Tested after the step's commands, which may have put him onto a ladder.
+    auto standing = [this] { return OnGround && !OnLadder && !OnHBar; };
 
     bool controllerUsed = false;
     if (pJoystick) {
@@ -95,7 +96,7 @@ void Hero::ReadInput() {
             Command(kDigRight);
             controllerUsed = true;
         }
-        if (standing && ButtonDown(joystickState, JoyUseItem) && itemCooldown <= 0.0) {
+        if (standing() && ButtonDown(joystickState, JoyUseItem) && itemCooldown <= 0.0) {
             useItemRequest = 1;
             itemCooldown = kItemCooldown;
             controllerUsed = true;
@@ -119,7 +120,7 @@ void Hero::ReadInput() {
             MouseWalkActive = 0;
             break;
         }
-        if (standing && EitherDown(keyState, kBindUseItem) && itemCooldown <= 0.0) {
+        if (standing() && EitherDown(keyState, kBindUseItem) && itemCooldown <= 0.0) {
             useItemRequest = 1;
             itemCooldown = kItemCooldown;
         }

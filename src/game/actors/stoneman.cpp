@@ -131,13 +131,13 @@ void Stoneman::Move() {
     if (MoveLeft(posx, posy_ground, vx, 0)) direction = 1;
     y = posy_ground - height;
     const int below = GetTile(column, row + 1);
-    if (below == 101 || below == 102) {
+    if (below == tile::HoleOpen || below == tile::HoleClosing) {
         // Its weight caves in a hole still being dug underneath.
         for (Hole& hole : HoleList) {
             if (hole.column != column || hole.row != row + 1 || hole.depth >= 39.0) continue;
             hole.openTimer = 0.0;
             hole.delay = 0.0;
-            LevelGrid[size_t(GridIndex(column, row + 1))] = 102;
+            LevelGrid[size_t(GridIndex(column, row + 1))] = tile::HoleClosing;
         }
     }
     column = ColumnOf(posx);

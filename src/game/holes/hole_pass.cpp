@@ -89,7 +89,13 @@ void GameScene::QueueRespawn(const GameObject& monster) {
 }
 
 void GameScene::UpdateHoles() {
-    if (!effects) return;
+    // The holes run on without an effects manager; only their foam is missing then.
+    auto foam = [this](const Hole& h, double depth, int direction) {
+        if (effects) effects->SpawnFoam(h.column, h.row, depth, direction);
+    };
+    auto edgeFoam = [this](const Hole& h, double depth, int kind) {
+        if (effects) effects->SpawnEdgeFoam(h.column, h.row, depth, kind);
+    };
     for (Hole& hole : HoleList) {
         const TileCode code = LevelGrid[GridIndex(hole.column, hole.row)];
         if (code == tile::HoleOpen && hole.depth < kFullDepth) {
@@ -100,7 +106,7 @@ void GameScene::UpdateHoles() {
             }
             hole.foamTimer -= StepTime;
             if (hole.foamTimer < 0.0) {
-                if (hole.heroDug) effects->SpawnFoam(hole.column, hole.row, hole.depth, 0);
+                if (hole.heroDug) foam(hole, hole.depth, 0);
                 hole.foamTimer = kFoamInterval;
             }
         }
@@ -113,7 +119,7 @@ void GameScene::UpdateHoles() {
             }
             hole.foamTimer -= StepTime;
             if (hole.foamTimer < 0.0) {
-                effects->SpawnFoam(hole.column, hole.row, hole.depth, 1);
+                foam(hole, hole.depth, 1);
                 hole.foamTimer = kFoamInterval;
             }
         }
@@ -126,33 +132,31 @@ void GameScene::UpdateHoles() {
         TileCode& code = LevelGrid[GridIndex(hole.column, hole.row)];
         if (code == tile::HoleOpen && hole.edgeDepth < kFullDepth) {
             while (hole.depth - hole.edgeDepth >= hole.edgeInterval) {
-                effects->SpawnEdgeFoam(hole.column, hole.row,
-                                       std::min(37, static_cast<int>(hole.edgeInterval + hole.edgeDepth)), 0);
+                edgeFoam(hole, std::min(37, static_cast<int>(hole.edgeInterval + hole.edgeDepth)), 0);
                 hole.edgeDepth += hole.edgeInterval;
                 hole.edgeInterval = RandomStep(4, 5, 1);
             }
             if (hole.depth == kFullDepth) {
                 if (hole.edgeInterval * 0.25 <= hole.depth - hole.edgeDepth)
-                    effects->SpawnEdgeFoam(hole.column, hole.row, hole.depth - 3.0, 0);
+                    edgeFoam(hole, hole.depth - 3.0, 0);
                 hole.edgeInterval = 3.0;
                 hole.edgeDepth = kFullDepth;
-                effects->SpawnEdgeFoam(hole.column, hole.row, hole.depth, 1);
+                edgeFoam(hole, hole.depth, 1);
             }
             if (hole.depth > 1.0 && !hole.openEdgeSent) {
-                effects->SpawnEdgeFoam(hole.column, hole.row, hole.depth, 3);
+                edgeFoam(hole, hole.depth, 3);
                 hole.openEdgeSent = 1;
             }
         }
         if (code == tile::HoleClosing && hole.edgeDepth > 0.0) {
             while (hole.edgeDepth - hole.depth >= hole.edgeInterval) {
-                effects->SpawnEdgeFoam(hole.column, hole.row,
-                                       std::max(3, static_cast<int>(hole.edgeDepth - hole.edgeInterval)), 0);
+                edgeFoam(hole, std::max(3, static_cast<int>(hole.edgeDepth - hole.edgeInterval)), 0);
                 hole.edgeDepth -= hole.edgeInterval;
                 hole.edgeInterval = RandomStep(4, 5, 1);
             }
-            if (hole.depth == 0.0) effects->SpawnEdgeFoam(hole.column, hole.row, hole.depth, 4);
+            if (hole.depth == 0.0) edgeFoam(hole, hole.depth, 4);
             if (!hole.closeEdgeSent && hole.delay == 0.0) {
-                effects->SpawnEdgeFoam(hole.column, hole.row, hole.depth, 2);
+                edgeFoam(hole, hole.depth, 2);
                 hole.closeEdgeSent = 1;
             }
         }

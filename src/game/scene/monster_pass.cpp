@@ -1,5 +1,7 @@
 // The monster pass: every monster's step with its dust, gems and collision marks, monsters blocking
 // each other, bomb kills with their corpses, and the removal of the dead; and the corpse pass.
+#include "game/scene/monster_pass.h"
+
 #include "game/scene/game_scene.h"
 
 #include "engine/core/timer.h"
@@ -10,6 +12,7 @@
 #include "game/objects/gem.h"
 #include "game/objects/trap.h"
 #include "game/world/game_globals.h"
+#include "game/world/respawn_lists.h"
 #include "platform/os/random.h"
 
 #include <cmath>
@@ -151,4 +154,17 @@ void GameScene::MonstersBlockEachOther() {
 void GameScene::UpdateCorpses() {
     RunListPass(CorpseList());
     RemoveFinished(CorpseList(), false);
+}
+
+MonsterCensus CountMonsters(const GameScene& scene) {
+    MonsterCensus census;
+    for (const GameObject* m : scene.lists[kMonsterList]) {
+        if (m->finished) continue;
+        ++census.living;
+        if (m->actorType == 1 && m->trapped) ++census.trapped;
+    }
+    census.pending = static_cast<int>(PendingRespawns.size());
+    for (const auto& points : RespawnLists)
+        for (const RespawnPoint& point : points) census.pending += point.pending;
+    return census;
 }

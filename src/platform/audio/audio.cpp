@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,6 +63,14 @@ struct Mixer {
     std::map<AudioHandle, std::pair<AudioHandle, size_t>> channels;  // playback -> sample, slot
     std::map<AudioHandle, Stream> streams;
     std::vector<float> scratch;
+
+    // A program that ends without CloseAudio (a test, an early exit) still has the device's thread
+    // mixing from these maps: it is stopped before they go.
+    ~Mixer() {
+        if (output != Output::Device) return;
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_CloseAudio();
+    }
 };
 
 Mixer& MixerState() {
@@ -235,6 +244,11 @@ bool OpenAudioDevice() {
     // Outside our lock: the library takes its own, which its thread holds while the hook waits
     // for ours.
     Mix_HookMusic(&DeviceHook, nullptr);
+    // Whoever forgets to close the output, the mixer thread must stop before the sounds and
+    // music buffers it reads are destroyed at exit: handlers registered now run before the
+    // destructors of everything constructed earlier.
+    static const bool closedAtExit = (std::atexit([] { CloseAudio(); }), true);
+    (void)closedAtExit;
     return true;
 }
 

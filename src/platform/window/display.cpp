@@ -9,7 +9,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace platform::display {
 

@@ -45,7 +45,7 @@ void PostActivate(bool active, bool minimised) {
     if (!active) {
         OnInputFocusLost();
         // Keys let go of while another window has the focus send nothing here.
-        WindowEventState().held.reset();
+        w.held.reset();
     }
     PostMessage(kMsgActivate, (active ? kActivateActive : kActivateInactive) | (minimised ? kMinimisedFlag : 0), 0);
 }

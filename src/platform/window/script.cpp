@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -258,7 +257,6 @@ void Perform(const ScriptEvent& ev) {
         }
     }
 }
-
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "app/spine/state_report.h"
 #include "engine/core/handover.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/monster_pass.h"
 #include "game/world/game_globals.h"
 
 #include <map>
@@ -14,12 +15,14 @@ namespace {
 
 using spinetest::SpineRun;
 
-const std::vector<std::string> kKeys = {"app_mode",    "set",          "pack",          "level",     "screen",
-                                        "player",      "players",      "volume_music",  "volume_sound", "world",
+// The keys every report holds; parts of the game add keys of their own.
+const std::vector<std::string> kKeys = {"app_mode",    "set",          "pack",          "level",     "world",
                                         "lives",       "score",        "gems_left",     "level_complete",
                                         "game_over",   "restart_state", "paused",       "hero_column",
                                         "hero_row",    "hero_alive",   "held_item",     "monsters",
-                                        "holes",       "panel",        "fade",          "frame"};
+                                        "monsters_trapped", "monsters_pending", "holes", "open_exits", "exits",
+                                        "hero_state",  "hero_x",       "hero_y",        "panel",         "fade",
+                                        "frame"};
 
 // The keys in their order and their values; fails the test on a line that is not key=value.
 std::vector<std::pair<std::string, std::string>> ParseReport(const std::string& text) {
@@ -43,8 +46,13 @@ TEST_F(SpineRun, StateEventWritesEveryKeyAndLeavesPlayEmptyInTheMenu) {
     const std::filesystem::path file = home.path() / "menu.state";
     Run("20000 state " + file.string() + "\n20100 close\n", [](Menu&) {});
     const auto lines = ParseReport(testsupport::ReadText(file));
-    ASSERT_GE(lines.size(), kKeys.size());
-    for (size_t i = 0; i < kKeys.size(); ++i) EXPECT_EQ(lines[i].first, kKeys[i]);
+    // Every published key, in its order; later keys may stand between them, none twice.
+    size_t at = 0;
+    for (const std::string& key : kKeys) {
+        while (at < lines.size() && lines[at].first != key) ++at;
+        EXPECT_LT(at, lines.size()) << "missing or out of order: " << key;
+    }
+    EXPECT_EQ(AsMap(lines).size(), lines.size()) << "a key written twice";
     const auto values = AsMap(lines);
     EXPECT_EQ(values.at("app_mode"), "0");
     EXPECT_EQ(values.at("set"), "1");
@@ -60,7 +68,7 @@ TEST_F(SpineRun, StateInPlayReportsTheLevelAndTheHero) {
     Run("5000 state " + file.string() + "\n5100 close\n", [&](Menu& menu) {
         const std::string text = testsupport::ReadText(file);
         const auto values = AsMap(ParseReport(text));
-        ASSERT_EQ(values.size(), kKeys.size()) << text;
+        for (const std::string& key : kKeys) ASSERT_EQ(values.count(key), 1u) << key << "\n" << text;
         EXPECT_EQ(values.at("app_mode"), "1");
         EXPECT_EQ(values.at("world"), std::to_string(menu.MenuGameData.GetWorld()));
         EXPECT_EQ(values.at("lives"), "5");
@@ -68,7 +76,8 @@ TEST_F(SpineRun, StateInPlayReportsTheLevelAndTheHero) {
         EXPECT_EQ(values.at("paused"), "0");
         EXPECT_EQ(values.at("panel"), "");
         EXPECT_EQ(values.at("fade"), "100");
-        EXPECT_EQ(values.at("monsters"), std::to_string(PlayScene.MonsterList().size()));
+        EXPECT_EQ(values.at("monsters"), std::to_string(CountMonsters(PlayScene).living));
+        EXPECT_EQ(values.at("monsters_pending"), "0");
         // The report is what the game holds at that moment.
         const auto now = AsMap(ParseReport(StateReportText()));
         EXPECT_EQ(now.at("gems_left"), values.at("gems_left"));

@@ -86,6 +86,18 @@ int Int(const std::map<std::string, std::string>& state, const char* key) {
     return it == state.end() || it->second.empty() ? -99999 : std::stoi(it->second);
 }
 
+// A w by h part of the image from (left, top); pixels outside the image read as 0.
+std::vector<uint32_t> Crop(const testsupport::Image& image, int left, int top, int w, int h) {
+    std::vector<uint32_t> out(size_t(w) * size_t(h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = left + x, sy = top + y;
+            if (sx >= 0 && sx < image.width && sy >= 0 && sy < image.height)
+                out[size_t(y) * size_t(w) + size_t(x)] = image.pixels[size_t(sy) * size_t(image.width) + size_t(sx)];
+        }
+    return out;
+}
+
 TEST(HeroPlay, RunsClimbsDigsAndTheHoleRefills) {
     testsupport::TempDir game;
     GameWithPack(game.path());
@@ -154,11 +166,15 @@ TEST(HeroPlay, RunsClimbsDigsAndTheHoleRefills) {
     EXPECT_EQ(Int(refilled, "restart_state"), 0);
     EXPECT_EQ(Int(refilled, "game_over"), 0);
 
-    for (const char* name : {"running", "digging", "hole"}) {
+    // The frames around the hero (the level fits the view, so its pixels are the screen's): what
+    // the rest of the screen shows belongs to other parts of the game.
+    const std::pair<const char*, const std::map<std::string, std::string>*> shots[] = {
+        {"running", &running}, {"digging", &digging}, {"hole", &dug}};
+    for (const auto& [name, at] : shots) {
         testsupport::Image image;
         ASSERT_TRUE(testsupport::ReadPng(dir / (std::string(name) + ".png"), &image)) << name;
-        EXPECT_TRUE(testsupport::MatchesGolden(std::string("e2e/hero_") + name + ".png", image.pixels.data(),
-                                               image.width, image.height))
+        const std::vector<uint32_t> area = Crop(image, Int(*at, "hero_x") - 100, Int(*at, "hero_y") - 100, 200, 140);
+        EXPECT_TRUE(testsupport::MatchesGolden(std::string("e2e/hero_") + name + ".png", area.data(), 200, 140))
             << name;
     }
 }

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 const std::map<char, uint16_t> kTiles{
     {'.', 0},   {'#', 1},   {'%', 2},   {'=', 3},   {'~', 4},   {':', 5},   {'H', 6},   {'^', 7},
     {'-', 8},   {'E', 9},   {'D', 10},  {'P', 11},  {'u', 12},  {'v', 13},  {'w', 14},  {'U', 27},
-    {'V', 28},  {'W', 29},  {'G', 142}, {'g', 143}, {'M', 146}, {'N', 147}, {'R', 156}, {'S', 157},
+    {'V', 28},  {'W', 29},  {'G', 142}, {'g', 143}, {'O', 144}, {'o', 145}, {'M', 146}, {'N', 147}, {'R', 156}, {'S', 157},
     {'k', 268}, {'t', 269}, {'b', 271}, {'f', 272}, {'*', 483}};
 
 // The levels of one text file, read with this test's own reading of the format.
@@ -26,8 +26,13 @@ LevelPack LevelsFromText(const fs::path& file) {
     std::ifstream in(file);
     LevelPack levels;
     std::string line;
+    std::map<char, uint16_t> legend;  // the level's own characters
     while (std::getline(in, line)) {
-        if (line.rfind("level ", 0) == 0) levels.emplace_back();
+        if (line.rfind("level ", 0) == 0) {
+            levels.emplace_back();
+            legend.clear();
+        }
+        if (line.rfind("legend ", 0) == 0) legend[line.at(7)] = uint16_t(std::stoi(line.substr(9)));
         if (line.rfind("world ", 0) == 0) levels.back().words[0] = uint16_t(std::stoi(line.substr(6)));
         if (line == "tiles" || line == "gems") {
             const size_t base = line == "tiles" ? 10 : 1210;
@@ -36,7 +41,7 @@ LevelPack LevelsFromText(const fs::path& file) {
                 for (int col = 0; col < 40; ++col) {
                     const char ch = line.at(col);
                     levels.back().words[base + row * 40 + col] =
-                        base == 10 ? kTiles.at(ch) : ch == '.' ? 0 : uint16_t(373 + ch - '1');
+                        base == 10 ? (legend.count(ch) ? legend.at(ch) : kTiles.at(ch)) : ch == '.' ? 0 : uint16_t(373 + ch - '1');
                 }
             }
         }

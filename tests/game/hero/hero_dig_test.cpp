@@ -4,6 +4,9 @@
 #include "game/holes/hole.h"
 #include "game/world/game_globals.h"
 #include "game/world/tile_grids.h"
+#include "engine/sound/sound.h"
+#include "platform/audio/audio.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -141,6 +144,45 @@ TEST_F(HeroDigRules, AClosingHoleBesideHimIsNotDug) {
     SkipAppear();
     Hold(kKeyDigLeft, 1);
     EXPECT_EQ(hero().digHolePending, 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool Silent(const std::vector<int16_t>& mix) {
+    for (int16_t v : mix)
+        if (v != 0) return false;
+    return true;
+}
+
+// Only the world's dig sound is loaded, so any sound heard is the dig.
+class HeroDigSound : public playtest::PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        ASSERT_TRUE(platform::OpenMemoryAudio());
+        testsupport::ScopedCwd cwd(testsupport::GameDir());
+        sounds::hero_dig = new Sound("data\\sounds\\game\\hero_dig.ogg", 4, false);
+        ASSERT_TRUE(sounds::hero_dig->IsLoaded());
+    }
+    void TearDown() override {
+        delete sounds::hero_dig;
+        sounds::hero_dig = nullptr;
+        PlayFixture::TearDown();
+        platform::CloseAudio();
+    }
+};
+
+TEST_F(HeroDigSound, PlaysOnlyForADigThatMakesAHole) {
+    using namespace playtest;
+    Build({".....", "..P..", "=#===", "====="});
+    SkipAppear();
+    Hold(kKeyDigRight, 1);  // toward concrete
+    EXPECT_TRUE(Silent(platform::RenderAudioMs(30)));
+    Steps(40);
+    Hold(kKeyDigLeft, 1);  // toward brick
+    EXPECT_FALSE(Silent(platform::RenderAudioMs(30)));
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A faller is pulled to his column's centre.
         MoveCase{"FallsOffTheBarEnd", kBarLevel, {{kKeyRight, 110}, {0, 40}}, 300, 200, 0, 0},
         MoveCase{"DropsFromTheBar", kBarLevel, {{kKeyRight, 40}, {kKeyDown, 1}, {0, 40}}, 140, 200, 0, 0},
+        MoveCase{"StaysOnTheBarAboveSolidGround",
+                 {"..........", ".P-----...", "##.#......", "..........", "..........", "##########"},
+                 {{kKeyRight, 40}, {kKeyDown, 5}, {0, 10}}, 140, 80, 0, 1},
         // Walking off a ledge: down to the first floor.
         MoveCase{"FallsToTheFloorBelow", {"..........", ".P........", "##........", "..........", "##########"},
                  {{kKeyRight, 10}, {0, 40}}, 100, 160, 0, 0},

@@ -278,7 +278,7 @@ TEST_F(InterfaceTest, TheGameOverSoundIsDrawnFromTheGenerator) {
     }
 }
 
-TEST_F(InterfaceTest, TheTutorialShowsOnItsLevelsAndWaitsOutADeath) {
+TEST_F(InterfaceTest, TheTutorialClosesWhenTheHeroDiesAndReturnsAfterTheRestart) {
     AtFirstPack = 1;
     LevelIndex = 1;
     Start();
@@ -289,11 +289,12 @@ TEST_F(InterfaceTest, TheTutorialShowsOnItsLevelsAndWaitsOutADeath) {
     EXPECT_TRUE(ui->tutorialOpen);
     EXPECT_EQ(ui->OpenPanelName(), "tutorial");
     ASSERT_TRUE(FramesUntil([&] { return ui->tutorialPanel->shown == 1; }));
+    EXPECT_TRUE(ui->TutorialWanted);  // wanted again every frame while the level may show it
     HeroDead = 1;
     Frame();
-    Frame();
+    EXPECT_TRUE(ui->tutorialPanel->closing);
     EXPECT_FALSE(ui->TutorialWanted);
-    // The panel closes only when wanted at that moment: a shown one stays until the restart.
+    ASSERT_TRUE(FramesUntil([&] { return !ui->tutorialOpen; }));
     RestartState = 1;
     ASSERT_TRUE(FramesUntil([&] { return RestartState == 2; }));
     HeroDead = 0;
@@ -336,9 +337,7 @@ TEST_F(InterfaceTest, AnOpenTutorialClosesWhenThePauseOpens) {
     Start();
     FadeIn();
     Frame();
-    ASSERT_TRUE(ui->TutorialWanted || ui->tutorialOpen);
-    Frame();
-    ui->TutorialWanted = 1;  // wanted again while the pause opens
+    ASSERT_TRUE(ui->tutorialOpen);
     Tap(kEsc);
     EXPECT_TRUE(ui->tutorialPanel->closing);
 }

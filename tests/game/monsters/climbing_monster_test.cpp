@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -238,6 +239,25 @@ TEST_F(ClimbingMonsterTest, WalksAtTheTargetAlongAnOpenRow) {
     EXPECT_DOUBLE_EQ(m.posx, 20.0);  // stopped at the centre of column 0 by the level's edge
 }
 
+TEST_F(ClimbingMonsterTest, PlansAtCellCentresAndOtherwiseEveryThirtyUnits) {
+    LoadMap(kHoleMap);
+    Target(9, 1);
+    Monster m(2, 1, 0);
+    int turnedAt = -1;
+    double furthest = 0.0;
+    for (int step = 1; step <= 60 && turnedAt < 0; ++step) {
+        // The target goes behind it once it has left the centre: it only notices at a plan.
+        if (step == 10) Target(0, 1);
+        const double before = m.posx;
+        Step(m);
+        furthest = std::max(furthest, m.posx);
+        if (m.posx < before) turnedAt = step;
+    }
+    // Plans in steps 1 to 5 (x 100 to 104, within 5 px of the centre), then 30 units later.
+    EXPECT_EQ(turnedAt, 35);
+    EXPECT_DOUBLE_EQ(furthest, 134.0);
+}
+
 TEST_F(ClimbingMonsterTest, HoldsInADecoysCellOnlyOnceCentred) {
     LoadMap(kHoleMap);
     Target(4, 1);
@@ -352,6 +372,24 @@ TEST_F(ClimbingMonsterTest, StandingCentredOnAnotherMonsterItMayNotStepAside) {
     for (int i = 0; i < 20; ++i) Step(m, {{2, 2}});
     EXPECT_DOUBLE_EQ(m.posx, 100.0);
     EXPECT_DOUBLE_EQ(m.posy_ground, 80.0);
+}
+
+TEST_F(ClimbingMonsterTest, LetsGoOfABarOnlyWhenNoMonsterStandsBelow) {
+    LoadMap({
+        "......",
+        "..-...",
+        "......",
+        "......",
+        "######",
+    });
+    Target(2, 3);
+    for (bool below : {true, false}) {
+        Monster m(2, 1, 0);
+        for (int i = 0; i < 60; ++i) Step(m, below ? std::vector<std::pair<int, int>>{{2, 2}} : std::vector<std::pair<int, int>>{});
+        // Held on the bar, it keeps wanting down; free, it has dropped to the target's row.
+        if (below) EXPECT_EQ(m.direction, 3);
+        EXPECT_DOUBLE_EQ(m.posy_ground, below ? 80.0 : 160.0) << below;
+    }
 }
 
 TEST_F(ClimbingMonsterTest, TeleportSkipsAnOccupiedExitPad) {

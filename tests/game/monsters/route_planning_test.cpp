@@ -129,6 +129,7 @@ const RouteCase kCases[] = {
     {"BelowSkipsADropPastTheTargetRow", kTwoDrops, 4, 1, 0, 3, 1},
     {"BelowFallsBackToTheShallowestDrop", kTwoDrops, 4, 1, 0, 2, 1},
     {"EqualDistanceGoesRight", kTwinDrops, 4, 1, 0, 3, 1},
+    {"BelowWithoutADropTakesTheShortestClimb", kTwoLadders, 4, 4, 9, 8, 0},
     {"LaddersOutOfReachFallBackToTheDrop", kLaddersOutOfReach, 4, 2, 4, 0, 1},
     {"LadderBehindBlockLookAlikeIsUnreachable", kLadderBehindBlock, 4, 2, 4, 0, -1},
 };

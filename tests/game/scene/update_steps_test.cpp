@@ -83,17 +83,17 @@ TEST_F(SceneTest, ListPassUpdatesThenAdvancesEachObjectInOrder) {
 }
 
 TEST_F(SceneTest, RemovalKeepsTheOrderOfTheRest) {
-    struct Spec {
+    struct ObjectState {
         int finished;
         double fade;
     };
-    const Spec specs[] = {{0, 1.0}, {1, 0.0}, {0, 0.0}, {1, 0.5}, {1, 0.0}, {0, 1.0}};
+    const ObjectState states[] = {{0, 1.0}, {1, 0.0}, {0, 0.0}, {1, 0.5}, {1, 0.0}, {0, 1.0}};
     auto make = [&] {
         SceneList list;
         for (int i = 0; i < 6; ++i) {
             auto* p = new Probe(std::to_string(i));
-            p->finished = specs[i].finished;
-            p->fade = specs[i].fade;
+            p->finished = states[i].finished;
+            p->fade = states[i].fade;
             list.push_back(p);
         }
         return list;

@@ -7,6 +7,9 @@
 #include "game/actors/climbing_monster.h"
 #include "game/actors/hero.h"
 #include "game/holes/hole.h"
+#include "game/objects/bomb.h"
+#include "game/objects/fake_hero.h"
+#include "game/objects/trap.h"
 #include "game/scene/game_scene.h"
 #include "game/terrain/level.h"
 #include "game/terrain/terrain_globals.h"
@@ -58,6 +61,7 @@ public:
         for (int step = 0; step < spec_.steps && failure_.empty(); ++step) {
             step_ = step;
             ChangeKeys();
+            MakeTrouble();
             const double dt = NextStepLength();
             const uint64_t still = dt == 0.0 ? MotionHash() : 0;
             StepTime = dt;
@@ -65,6 +69,7 @@ public:
             else PlayScene.RunStep();
             if (checked_ && failure_.empty()) CheckAfterStep(dt, still);
             result.hashes.push_back(StateHash());
+            CountEvents(result.events);
             Transitions(result);
             result.stepsRun = step + 1;
         }
@@ -104,8 +109,15 @@ private:
         FillGrids();
         TerrainLevel.Init();
         PlayScene.Init();
-        // Both seed the generator from the clock; the run is seeded instead.
+        // Both seed the generator from the clock: the level is built again from the run's seed,
+        // so the objects' random draws repeat too.
         platform::SRand(spec_.seed);
+        LifeBonusCooldown = 2;
+        LifeBonusThreshold = 2;
+        LevelsSinceLifeBonus = 0;
+        FillGrids();
+        TerrainLevel.Start();
+        PlayScene.RestartLevel();
         Lives = 5;
         Score = 0;
         GameOver = 0;
@@ -142,6 +154,27 @@ private:
         if (std::uniform_int_distribution<int>(0, 7)(random_) != 0) return;
         for (size_t k = 0; k < std::size(kKeys); ++k)
             platform::OnKeyboardKey(kKeys[k], std::bernoulli_distribution(kKeyChance[k])(random_));
+    }
+
+    // Random keys alone rarely trap a monster, so now and then a hole is dug beside one, or a bomb
+    // or a trap is put down where one stands: what a player does with the dig keys and the items.
+    void MakeTrouble() {
+        SceneList& monsters = PlayScene.MonsterList();
+        if (monsters.empty()) return;
+        const int roll = std::uniform_int_distribution<int>(0, 599)(random_);
+        if (roll >= 24) return;
+        const GameObject& m = *monsters[std::uniform_int_distribution<size_t>(0, monsters.size() - 1)(random_)];
+        const int c = GameObject::ColumnOf(m.posx), r = GameObject::BodyRowOf(m.posy_ground);
+        if (roll < 20) {
+            const int side = std::uniform_int_distribution<int>(-2, 2)(random_);
+            PlayScene.DigHole(c + side, r + 1, 1.5, 470, true);
+        } else if (roll < 22) {
+            PlayScene.BombList().push_back(new Bomb(c, r));
+        } else if (roll < 23) {
+            PlayScene.TrapList().push_back(new Trap(c, r));
+        } else {
+            PlayScene.FakeHeroList().push_back(new FakeHero(c, r));
+        }
     }
 
     double NextStepLength() {
@@ -303,6 +336,25 @@ private:
         lastScore_ = Score;
         if (Lives < 0 || GemsLeft < 0) return Fail("lives or gems left below 0");
         if (dt == 0.0 && MotionHash() != still) Fail("a paused step moved something");
+    }
+
+    static void CountEvents(RunEvents& e) {
+        bool trapped = false, carrying = false, dying = false;
+        for (const GameObject* m : PlayScene.MonsterList()) {
+            trapped = trapped || (IsClimbing(*m) && m->trapped);
+            carrying = carrying || (IsClimbing(*m) && m->carrying);
+            dying = dying || m->finished;
+        }
+        bool waiting = !PendingRespawns.empty();
+        for (const auto& points : RespawnLists)
+            for (const RespawnPoint& p : points) waiting = waiting || p.pending > 0;
+        e.trapped += trapped;
+        e.carrying += carrying;
+        e.dying += dying;
+        e.waiting += waiting;
+        e.holes += !HoleList.empty();
+        e.heroDeaths += PlayScene.hero && PlayScene.hero->finished;
+        e.corpses += !PlayScene.CorpseList().empty();
     }
 
     // Positions and depths: what a step of length 0 must leave alone.

@@ -23,7 +23,19 @@ struct RunSpec {
     int steps = 3000;
 };
 
+// What happened in a run, so a soak that explores nothing shows.
+struct RunEvents {
+    long trapped = 0;      // steps ending with a climbing monster in a hole
+    long carrying = 0;     // steps ending with a monster carrying a gem
+    long dying = 0;        // steps ending with a dead monster still in the list
+    long waiting = 0;      // steps ending with a monster waiting to come back
+    long holes = 0;        // steps ending with a hole open
+    long heroDeaths = 0;   // steps ending with the hero dead
+    long corpses = 0;      // steps ending with a corpse in flight
+};
+
 struct RunResult {
+    RunEvents events;
     std::string failure;          // empty when every invariant held
     std::vector<uint64_t> hashes;  // the state after each step
     int restarts = 0;

@@ -83,6 +83,8 @@ protected:
         const int steps = EnvInt("DF2_SOAK_STEPS", 3000);
         const double length = GetParam();
         long total = 0;
+        soak::RunEvents seen;
+        int restarts = 0;
         uint32_t seed = firstSeed;
         for (const NamedLevel& level : levels) {
             soak::RunSpec spec;
@@ -100,9 +102,21 @@ protected:
                 ASSERT_EQ(plain.hashes[i], checked.hashes[i]) << spec.name << ": seed " << spec.seed
                                                               << ", the runs part at step " << i;
             total += checked.stepsRun;
+            restarts += checked.restarts;
+            const soak::RunEvents& e = checked.events;
+            seen.trapped += e.trapped;
+            seen.carrying += e.carrying;
+            seen.dying += e.dying;
+            seen.waiting += e.waiting;
+            seen.holes += e.holes;
+            seen.heroDeaths += e.heroDeaths;
+            seen.corpses += e.corpses;
         }
         RecordProperty("steps", static_cast<int>(total));
-        std::printf("soaked %ld steps over %zu levels\n", total, levels.size());
+        std::printf("soaked %ld steps over %zu levels, %d restarts; steps with a monster trapped %ld, carrying %ld, "
+                    "dying %ld, waiting %ld; with holes %ld, the hero dead %ld, corpses %ld\n",
+                    total, levels.size(), restarts, seen.trapped, seen.carrying, seen.dying, seen.waiting, seen.holes,
+                    seen.heroDeaths, seen.corpses);
     }
 
     testsupport::ScopedCwd cwd{testsupport::GameDir()};

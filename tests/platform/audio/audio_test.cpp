@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -240,6 +241,26 @@ TEST_F(StreamTest, StopKeepsThePositionAndFreedStreamIsGone) {
     EXPECT_EQ(ChannelIsActive(stream_), kChannelStopped);
     EXPECT_FALSE(ChannelPlay(stream_, true));
     EXPECT_TRUE(Silent(RenderAudioMs(50)));
+}
+
+void WaitAtExit() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
+
+// The program ends while the device plays a looping sample and without closing it. The pause at
+// exit (registered before the mixer exists, so it runs after the mixer is gone) gives the device's
+// thread several periods in which it would mix from freed storage if it were still running.
+TEST(AudioDevice, EndingTheProgramWhileTheDeviceMixesIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit(&WaitAtExit);
+            if (!OpenAudioDevice()) std::exit(3);
+            const AudioHandle playback = SampleGetChannel(ConstantSample(kAudioRate, 1));
+            ChannelSetLoop(playback, true);
+            ChannelPlay(playback, true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(AudioDevice, DiskDriverWritesThePlayedSample) {
