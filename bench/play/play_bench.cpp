@@ -124,12 +124,12 @@ void WriteBusyLevel() {
     MapTileGrid = LevelGrid;
 }
 
-// Brick cells of the floors that are kept dug open.
+// Two brick cells of each floor, kept dug open.
 const std::vector<CellPos>& HoleCells() {
     static const std::vector<CellPos> cells = [] {
         std::vector<CellPos> out;
         for (int b = 0; b < 5; ++b)
-            for (int c = 1 + b; c < kGridColumns; c += 7) out.push_back({c, kFloorRows[b]});
+            for (int c = 4 + 3 * b; c < kGridColumns; c += 19) out.push_back({c, kFloorRows[b]});
         return out;
     }();
     return cells;
@@ -332,6 +332,16 @@ void BM_f_PlayFrame(benchmark::State& state) {
     state.counters["monsters"] = static_cast<double>(PlayScene.MonsterList().size());
     state.counters["effects"] = static_cast<double>(CountLevelEffects());
     state.counters["holes"] = static_cast<double>(HoleList.size());
+    // The kinds with many records at once.
+    auto sum = [](const EffectList* lists, int n) {
+        size_t total = 0;
+        for (int i = 0; i < n; ++i) total += lists[i].size();
+        return static_cast<double>(total);
+    };
+    state.counters["foam"] = static_cast<double>(EdgeFoamList.size() + FoamList.size());
+    state.counters["leaves"] = static_cast<double>(BigLeafList.size()) + sum(LeafLists, kLeafLists);
+    state.counters["small_stars"] = static_cast<double>(SmallStarList.size());
+    state.counters["splinters"] = sum(IceSplinterLists, kSplinterLists) + sum(BombSplinterLists, kSplinterLists);
 }
 
 // The sky of the same frames in its three parts, drawn as the terrain draws them: the far
