@@ -3,8 +3,9 @@
 // The level is built here: a full 40 by 30 grid of bricks, ice, ladders and bars, climbing and
 // stone monsters, gems, items, teleports and exits, holes kept open, effects of every kind kept
 // alive, and the camera sweeping the whole level. It loads the demo art of world 1 through the
-// game's own loaders, so it must run from the generated game directory (DF2_GAME_DIR, else the
-// build's game folder).
+// game's own loaders from the generated game directory, which it makes its working directory so
+// the game's relative paths resolve (DF2_GAME_DIR, else the build's game folder). For figures to compare, pin one core and take medians:
+//   taskset -c 3 build/bench/play/bench_play --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include "engine/core/handover.h"
 #include "engine/core/settings.h"
 #include "engine/core/timer.h"
