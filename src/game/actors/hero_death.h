@@ -5,7 +5,7 @@
 
 class HeroDeath : public GameObject {
 public:
-    // Part 0 shows the "Death" animation, part 1 the "DeathHammer" one.
+    // Body part 0 shows the "Death" animation, body part 1 the "DeathHammer" one.
     HeroDeath(double x, double y, double vx, double vy, int part);
     ~HeroDeath() override = default;
 

@@ -155,42 +155,32 @@ constexpr int kLeafListOfColour[9] = {4, 7, 0, 3, 5, 6, 2, 1, 8};
 void EffectsManager::SpawnLeaves(int x, int y, int colour) {
     const bool known = colour >= 1 && colour <= 9;
     for (int n = 0; n < 6; ++n) {
-        const int phi = 60 * n;
         Rand();  // drawn and never used, as it always was
-        const double v = (Rand() % 11 + 15) * 0.1;
-        EffectMotion motion{{v * CosTable[phi], v * SinTable[phi], RandomStep(20, 40, 1) * 0.001,
-                             RandomStep(8, 20, 1) * 0.1, 0.02}};
-        const double size = RandomStep(15, 70, 1) * 0.01;
-        EffectScale scale{size, RandomStep(8, 15, 1) * 0.001, 0.0, -1};
-        const double angle = WholeRadianAngle();
-        double speed = RandomStep(20, 40, 1) * 0.001;
-        if (Rand() % 2 == 0) speed = -speed;
-        EffectSpin spin{angle, speed};
-        double kind[kEffectKindValues] = {0.0, 0.0, 0.0, 0.0, double(RandomStep(40, 70, 1))};
-        const int dx = Rand() % 10 - 5;
-        const int dy = Rand() % 10 - 5;
-        const int mirror = RandomBit() ? 1 : 0;
-        if (known) {
-            AddEffect(&LeafLists[kLeafListOfColour[colour - 1]], EffectConfig.Leaf, x + dx, y + dy, &motion, &scale,
-                      &spin, nullptr, 0, mirror, kWhite, kind);
-        }
+        const double speed = (Rand() % 11 + 15) * 0.1;
+        // An unknown colour still draws the leaf's numbers, so what follows stays the same.
+        EffectList* list = known ? &LeafLists[kLeafListOfColour[colour - 1]] : nullptr;
+        AddLeaf(list, EffectConfig.Leaf, x, y, 60 * n, speed, {15, 70}, {20, 40});
     }
     const int phi = RandomStep(280, 350, 1);
-    const double v = (Rand() % 11 + 5) * 0.1;
-    EffectMotion motion{{v * CosTable[phi], v * SinTable[phi], RandomStep(20, 40, 1) * 0.001,
+    const double speed = (Rand() % 11 + 5) * 0.1;
+    AddLeaf(&BigLeafList, EffectConfig.BigLeaf, x, y, phi, speed, {40, 80}, {40, 80});
+}
+
+void EffectsManager::AddLeaf(EffectList* list, const AnimDesc& anim, int x, int y, int degrees, double speed,
+                             Range sizePercent, Range spinThousandths) {
+    EffectMotion motion{{speed * CosTable[degrees], speed * SinTable[degrees], RandomStep(20, 40, 1) * 0.001,
                          RandomStep(8, 20, 1) * 0.1, 0.02}};
-    const double size = RandomStep(40, 80, 1) * 0.01;
+    const double size = RandomStep(sizePercent.low, sizePercent.high, 1) * 0.01;
     EffectScale scale{size, RandomStep(8, 15, 1) * 0.001, 0.0, -1};
     const double angle = WholeRadianAngle();
-    double speed = RandomStep(40, 80, 1) * 0.001;
-    if (Rand() % 2 == 0) speed = -speed;
-    EffectSpin spin{angle, speed};
+    double spinSpeed = RandomStep(spinThousandths.low, spinThousandths.high, 1) * 0.001;
+    if (Rand() % 2 == 0) spinSpeed = -spinSpeed;
+    EffectSpin spin{angle, spinSpeed};
     double kind[kEffectKindValues] = {0.0, 0.0, 0.0, 0.0, double(RandomStep(40, 70, 1))};
     const int dx = Rand() % 10 - 5;
     const int dy = Rand() % 10 - 5;
     const int mirror = RandomBit() ? 1 : 0;
-    AddEffect(&BigLeafList, EffectConfig.BigLeaf, x + dx, y + dy, &motion, &scale, &spin, nullptr, 0, mirror, kWhite,
-              kind);
+    if (list) AddEffect(list, anim, x + dx, y + dy, &motion, &scale, &spin, nullptr, 0, mirror, kWhite, kind);
 }
 
 namespace {

@@ -50,6 +50,13 @@ public:
     void UpdateBombSplinters();
 
 private:
+    struct Range {
+        int low, high;
+    };
+    // One leaf flying off at `degrees` (a sine-table entry), drawn from its ranges; a null list
+    // draws the numbers and keeps nothing.
+    void AddLeaf(EffectList* list, const AnimDesc& anim, int x, int y, int degrees, double speed, Range sizePercent,
+                 Range spinThousandths);
     // One small star or splinter at a base direction, jittered by up to 15 degrees.
     void AddSmallStar(int x, int y, int baseDegrees, double fadeSpeed, double lifetime);
     void AddSplinter(EffectList* lists, int x, int y, int baseDegrees, double speed, double gravity);

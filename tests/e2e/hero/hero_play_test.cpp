@@ -47,16 +47,17 @@ uint16_t Code(char c) {
     }
 }
 
-// A pack of one level of world 0, with one gem out of the way.
+// A pack of one level of the third world, whose night sky has no drifting clouds (their places
+// follow the random numbers every other part of play draws), with one gem out of the way.
 std::vector<uint8_t> PackBytes() {
     std::vector<uint8_t> out = {'M', 'Q', 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
-    PutU16(out, 0);
+    PutU16(out, 2);
     for (int i = 0; i < 9; ++i) PutU16(out, 0);
     for (int row = 0; row < 30; ++row)
         for (int column = 0; column < 40; ++column)
             PutU16(out, row < int(std::size(kRows)) && column < 20 ? Code(kRows[row][column]) : 0);
     for (int row = 0; row < 30; ++row)
-        for (int column = 0; column < 40; ++column) PutU16(out, row == 3 && column == 15 ? 373 : 0);
+        for (int column = 0; column < 40; ++column) PutU16(out, row == 1 && column == 18 ? 373 : 0);
     return out;
 }
 
@@ -120,8 +121,9 @@ TEST(HeroPlay, RunsClimbsDigsAndTheHoleRefills) {
     script += "7000 key up Right\n" + state(7100, "at_ladder.state");
     script += "7200 key down Up\n9000 key up Up\n" + state(9100, "on_ledge.state");
     script += "9200 key down Right\n9700 key up Right\n";
-    script += "9800 key down X\n9900 key up X\n" + shot(9950, "digging.png") + state(9950, "digging.state");
-    script += shot(11000, "hole.png") + state(11000, "dug.state");
+    script += "9800 key down X\n9900 key up X\n" + shot(9900, "digging.png") + state(9900, "digging.state");
+    // The hole open, long after the foam of its digging has gone.
+    script += shot(13000, "hole.png") + state(13000, "dug.state");
     script += state(18500, "refilled.state");
     script += "18600 close\n";
     const e2e::ProgramResult r = run.Run(script, 120000);

@@ -171,6 +171,28 @@ TEST_F(HeroMovement, AZeroStepChangesNothing) {
     EXPECT_EQ(hero().movingRight, before.movingRight);
 }
 
+TEST_F(HeroMovement, TheResetClearsTheCheatAndTheCursorAndWaitsForACommand) {
+    Build({"..........", ".P........", "##########"});
+    SkipAppear();
+    Hold(kKeyRight, 1);
+    EXPECT_EQ(HeroWaiting, 0);
+    Invulnerable = 1;
+    CursorVisible = 1;
+    hero().Reset(3, 1);
+    EXPECT_EQ(Invulnerable, 0);
+    EXPECT_EQ(CursorVisible, 0);
+    EXPECT_EQ(HeroWaiting, 1);
+    EXPECT_EQ(hero().appearing, 1);
+    EXPECT_DOUBLE_EQ(hero().posx, 140);
+    EXPECT_DOUBLE_EQ(hero().posy_ground, 80);
+    // The collision box: the half width each side, from the box height above the feet to 2
+    // pixels above them.
+    EXPECT_EQ(hero().boxLeft, 130);
+    EXPECT_EQ(hero().boxRight, 150);
+    EXPECT_EQ(hero().boxTop, 44);
+    EXPECT_EQ(hero().boxBottom, 78);
+}
+
 TEST_F(HeroMovement, AppearsFor45UnitsThenPlaysTheAppearAnimation) {
     Build({"..........", ".P........", "##########"});
     Press(kKeyRight);

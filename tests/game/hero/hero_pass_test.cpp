@@ -74,19 +74,19 @@ TEST_F(HeroPass, TheMonstersChaseTheFirstDecoy) {
     EXPECT_EQ(ChaseTarget.column, 5);
     EXPECT_EQ(ChaseTarget.row, 1);
     EXPECT_DOUBLE_EQ(ChaseTarget.x, 220);
-    auto* first = new FakeHero(2, 1);
-    auto* second = new FakeHero(8, 1);
-    PlayScene.FakeHeroList().push_back(first);
-    PlayScene.FakeHeroList().push_back(second);
+    PlayScene.FakeHeroList().push_back(new FakeHero(2, 1));
+    PlayScene.FakeHeroList().push_back(new FakeHero(8, 1));
     Step();
+    ASSERT_EQ(PlayScene.FakeHeroList().size(), 2u);
     EXPECT_EQ(FakeHeroTargeted, 1);
-    EXPECT_EQ(ChaseTarget.column, first->column);
-    EXPECT_DOUBLE_EQ(ChaseTarget.x, first->posx);
+    EXPECT_EQ(ChaseTarget.column, 2);
+    EXPECT_DOUBLE_EQ(ChaseTarget.x, 100);
+    // When the first goes, the next one is chased.
+    delete PlayScene.FakeHeroList().front();
     PlayScene.FakeHeroList().erase(PlayScene.FakeHeroList().begin());
-    delete first;
     Step();
-    EXPECT_EQ(ChaseTarget.column, second->column);
-    EXPECT_DOUBLE_EQ(ChaseTarget.x, second->posx);
+    EXPECT_EQ(ChaseTarget.column, 8);
+    EXPECT_DOUBLE_EQ(ChaseTarget.x, 340);
 }
 
 TEST_F(HeroPass, UsingTheHeldItemPutsItDownInHisCell) {

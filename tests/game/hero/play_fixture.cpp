@@ -93,6 +93,16 @@ void SetUpHeroConfig() {
     h.vy_startfall = 1.0;
     h.HeroDeath = {8.0, 0.25};
     h.Rip = {8.0, 0.5};
+    // Placed items that stay a while: a decoy that lasts, a trap that arms, a bomb with a long fuse.
+    FakeHeroConfig.Life = 1000;
+    FakeHeroConfig.Height = 20;
+    for (StripAnim* s : {&FakeHeroConfig.Stand, &FakeHeroConfig.Appear, &FakeHeroConfig.Disappear, &TrapConfig.Stand,
+                         &TrapConfig.Appear, &BombConfig.Stand, &BombConfig.Appear})
+        s->anim = Anim(8, 0.25);
+    TrapConfig.Height = 20;
+    TrapConfig.AppearDelay = 10;
+    BombConfig.ExplodeDelay = 1000;
+    ItemConfig.Bomb.Height = 20;
 }
 
 void PlayFixture::SetUp() {
