@@ -39,6 +39,14 @@ int GameObject::RandomStep(int min, int max, int step) const {
     return min + step * (platform::Rand() % choices);
 }
 
+void GameObject::PlaceBoxOnFeet(double x, double groundY) {
+    const int half = boxWidth / 2;
+    boxLeft = static_cast<int>(x - half);
+    boxTop = static_cast<int>(groundY - boxHeight);
+    boxRight = static_cast<int>(x + half);
+    boxBottom = static_cast<int>(groundY);
+}
+
 int GameObject::DistanceToColumnCentre(int c, double x, int mode) const {
     const int v = static_cast<int>(c * 40 + 20 - x);
     if (mode == 0) return std::abs(v);
