@@ -179,9 +179,10 @@ int GameObject::FindFloor(double x, double y0, double limit, bool monster, bool 
     }
 }
 
-bool GameObject::Fall(double x, double& y0, double speed, double limit) {
-    const int floor = FindFloor(x, y0, limit, false, false);
-    floorY = floor;
+namespace {
+
+// One step of a fall toward `floor`: true when it lands there.
+bool FallToward(int floor, double& y0, double speed) {
     const double d = speed * StepTime;
     if (floor >= y0 && y0 + d >= floor && speed > 0.0) {
         y0 = floor;
@@ -191,16 +192,16 @@ bool GameObject::Fall(double x, double& y0, double speed, double limit) {
     return false;
 }
 
+}  // namespace
+
+bool GameObject::Fall(double x, double& y0, double speed, double limit) {
+    floorY = FindFloor(x, y0, limit, false, false);
+    return FallToward(floorY, y0, speed);
+}
+
 bool GameObject::FallMonster(double x, double& y0, double speed, double limit, bool isTrapped) {
-    const int floor = FindFloor(x, y0, limit, true, isTrapped);
-    floorY = floor;
-    const double d = speed * StepTime;
-    if (floor >= y0 && y0 + d >= floor && speed > 0.0) {
-        y0 = floor;
-        return true;
-    }
-    if (d > 0.0) y0 += d;
-    return false;
+    floorY = FindFloor(x, y0, limit, true, isTrapped);
+    return FallToward(floorY, y0, speed);
 }
 
 void GameObject::AlignX(double& x, double speed) {
