@@ -7,14 +7,15 @@ set -euo pipefail
 
 # What a minimal Debian 12 (debootstrap's minbase) lacks. clang only recommends its runtimes, so
 # the sanitizer and fuzzer libraries are named here; gcc's sanitizer runtimes come with
-# build-essential. "locales" brings only the locale sources: the test of locale independence
-# builds its own comma locale from them, nothing is generated for the system.
+# build-essential. pixman is one of the peers a drawing benchmark measures against. "locales"
+# brings only the locale sources: the test of locale independence builds its own comma locale
+# from them, nothing is generated for the system.
 packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libpng-dev libjpeg-dev zlib1g-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libcairo2-dev libvorbis-dev libogg-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
   locales
 )
 
@@ -68,7 +69,8 @@ need_command clang++ clang
 for m in "sdl2 libsdl2-dev" "SDL2_mixer libsdl2-mixer-dev" "libpng libpng-dev" "libjpeg libjpeg-dev" \
          "zlib zlib1g-dev" "freetype2 libfreetype-dev" "fontconfig libfontconfig-dev" "cairo libcairo2-dev" \
          "vorbis libvorbis-dev" "vorbisfile libvorbis-dev" "vorbisenc libvorbis-dev" "ogg libogg-dev" \
-         "gtest libgtest-dev" "gmock libgmock-dev" "benchmark libbenchmark-dev"; do
+         "gtest libgtest-dev" "gmock libgmock-dev" "benchmark libbenchmark-dev" \
+         "pixman-1 libpixman-1-dev"; do
   need_module ${m}
 done
 # The demo data's fonts are baked from these files.

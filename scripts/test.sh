@@ -14,7 +14,8 @@ bash scripts/check-layers.sh
 echo "== normal build"
 cmake -S . -B build -G Ninja -DDF2_TESTS=ON -DDF2_BENCH=ON -DDF2_SANITIZE=OFF >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 | tee build/ctest.log
+# The normal build soaks 6,000 steps per level and step length: 576,000 checked steps in all.
+DF2_SOAK_STEPS=${DF2_SOAK_STEPS:-6000} ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300 | tee build/ctest.log
 
 echo "== sanitizer build"
 cmake -S . -B build-asan -G Ninja -DDF2_SANITIZE=ON -DDF2_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null

@@ -13,23 +13,10 @@
 
 namespace {
 
+using e2e::ReadState;
+using e2e::StartInPack;
+
 using e2e::ProgramRun;
-
-void StartInPack(ProgramRun& run, const std::string& pack) {
-    std::filesystem::create_directories(run.DataDir());
-    std::string config = testsupport::ReadText(testsupport::GameDir() / "Data" / "Config" / "Config.ini");
-    config = std::regex_replace(config, std::regex("RunStr=[^\r\n]*"), "RunStr=" + pack);
-    testsupport::WriteText(run.DataDir() / "config.ini", config);
-}
-
-std::map<std::string, std::string> ReadState(const std::filesystem::path& file) {
-    std::map<std::string, std::string> values;
-    std::istringstream in(testsupport::ReadText(file));
-    std::string line;
-    while (std::getline(in, line))
-        if (size_t eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-    return values;
-}
 
 // A script line at `ms`.
 std::string At(int ms, const std::string& event) { return std::to_string(ms) + " " + event + "\n"; }

@@ -15,6 +15,8 @@
 
 namespace {
 
+using e2e::ReadState;
+
 using e2e::ProgramRun;
 
 std::optional<ProfileStoreContent> ReadStore(const ProgramRun& run) {
@@ -107,15 +109,6 @@ std::string ShiftedSolution(const std::string& name, int shift, int& end) {
         out += std::to_string(ms + shift) + " " + rest + "\n";
     }
     return out;
-}
-
-std::map<std::string, std::string> ReadState(const std::filesystem::path& file) {
-    std::map<std::string, std::string> values;
-    std::istringstream in(testsupport::ReadText(file));
-    std::string line;
-    while (std::getline(in, line))
-        if (size_t eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-    return values;
 }
 
 // The whole way as a player goes it: a new player, the normal set's first level won with its

@@ -14,16 +14,9 @@
 
 namespace {
 
-using e2e::ProgramRun;
+using e2e::ReadState;
 
-std::map<std::string, std::string> ReadState(const std::filesystem::path& file) {
-    std::map<std::string, std::string> values;
-    std::istringstream in(testsupport::ReadText(file));
-    std::string line;
-    while (std::getline(in, line))
-        if (size_t eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-    return values;
-}
+using e2e::ProgramRun;
 
 // The key lines of the level's solution script.
 std::string SolutionKeys() {

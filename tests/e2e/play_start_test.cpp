@@ -15,6 +15,9 @@
 
 namespace {
 
+using e2e::ReadState;
+using e2e::StartInPack;
+
 using e2e::ProgramRun;
 
 constexpr int kPackHeader = 12;
@@ -69,22 +72,6 @@ std::map<int, FirstLevel> FirstLevelPerWorld() {
                 out.emplace(level->world, *level);
     }
     return out;
-}
-
-void StartInPack(ProgramRun& run, const std::string& pack) {
-    std::filesystem::create_directories(run.DataDir());
-    std::string config = testsupport::ReadText(testsupport::GameDir() / "Data" / "Config" / "Config.ini");
-    config = std::regex_replace(config, std::regex("RunStr=[^\r\n]*"), "RunStr=" + pack);
-    testsupport::WriteText(run.DataDir() / "config.ini", config);
-}
-
-std::map<std::string, std::string> ReadState(const std::filesystem::path& file) {
-    std::map<std::string, std::string> values;
-    std::istringstream in(testsupport::ReadText(file));
-    std::string line;
-    while (std::getline(in, line))
-        if (size_t eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-    return values;
 }
 
 // The loading screen holds 3000 ms from the start; the level is on screen well after it.

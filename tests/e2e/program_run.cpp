@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <regex>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -85,6 +87,22 @@ ProgramResult ProgramRun::Run(const std::string& script, int timeoutMs, int sign
     }
     result.errors = testsupport::ReadText(errorsFile);
     return result;
+}
+
+std::map<std::string, std::string> ReadState(const std::filesystem::path& file) {
+    std::map<std::string, std::string> values;
+    std::istringstream in(testsupport::ReadText(file));
+    std::string line;
+    while (std::getline(in, line))
+        if (size_t eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+    return values;
+}
+
+void StartInPack(ProgramRun& run, const std::string& pack) {
+    std::filesystem::create_directories(run.DataDir());
+    std::string config = testsupport::ReadText(testsupport::GameDir() / "Data" / "Config" / "Config.ini");
+    config = std::regex_replace(config, std::regex("RunStr=[^\r\n]*"), "RunStr=" + pack);
+    testsupport::WriteText(run.DataDir() / "config.ini", config);
 }
 
 }  // namespace e2e

@@ -40,4 +40,9 @@ private:
 
 std::filesystem::path ProgramPath();
 
+// The `key=value` lines a script's `state` event wrote.
+std::map<std::string, std::string> ReadState(const std::filesystem::path& file);
+// The run starts straight into the pack: "RunStr" in its own copy of the shipped config.ini.
+void StartInPack(ProgramRun& run, const std::string& pack);
+
 }  // namespace e2e

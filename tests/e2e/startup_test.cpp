@@ -33,8 +33,6 @@ void WriteConfig(ProgramRun& run, const std::string& key, const std::string& val
     testsupport::WriteText(run.DataDir() / "config.ini", config);
 }
 
-void StartInPack(ProgramRun& run, const std::string& pack) { WriteConfig(run, "RunStr", pack); }
-
 TEST(Startup, WithoutTheShortcutTheErrorShowsAndNothingStarts) {
     testsupport::TempDir empty;
     ProgramRun run(empty.path());

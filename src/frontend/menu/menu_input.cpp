@@ -123,6 +123,12 @@ void Menu::OnKeyDown(int key, bool isCharacter) {
     NavigationMode = true;
     const int code = key & 0xFFFF;
     const int x = PointerX, y = PointerY;
+    // Screens with two choices: Enter presses what the pointer is on, two keys put it on either.
+    auto pressOrChoose = [&](int firstKey, const MenuButton* first, int secondKey, const MenuButton* second) {
+        if (code == kEnter) OnMouseDown(true);
+        else if (code == firstKey) PlacePointerOn(first);
+        else if (code == secondKey) PlacePointerOn(second);
+    };
     switch (Screen) {
         case kScreenMain:
             if (code == kEnter) OnMouseDown(true);
@@ -138,11 +144,7 @@ void Menu::OnKeyDown(int key, bool isCharacter) {
                 else PlacePointerOn(MainExit);
             }
             break;
-        case kScreenOptions:
-            if (code == kEnter) OnMouseDown(true);
-            else if (code == kLeft) PlacePointerOn(OptionOk);
-            else if (code == kRight) PlacePointerOn(OptionCancel);
-            break;
+        case kScreenOptions: pressOrChoose(kLeft, OptionOk, kRight, OptionCancel); break;
         case kScreenHighscores:
             if (isCharacter && !HighscoreEntryClosed) EnterHighscoreName(code);
             else if (code == kEnter) OnMouseDown(true);
@@ -150,31 +152,16 @@ void Menu::OnKeyDown(int key, bool isCharacter) {
         case kScreenHelp:
             if (code == kEnter) OnMouseDown(true);
             break;
-        case kScreenQuit:
-            if (code == kEnter) OnMouseDown(true);
-            else if (code == kLeft) PlacePointerOn(ExitYes);
-            else if (code == kRight) PlacePointerOn(ExitNo);
-            break;
-        case kScreenLevelMap:
-            if (code == kEnter) OnMouseDown(true);
-            else if (code == kLeft) PlacePointerOn(PlayStart);
-            else if (code == kRight) PlacePointerOn(PlayCancel);
-            break;
+        case kScreenQuit: pressOrChoose(kLeft, ExitYes, kRight, ExitNo); break;
+        case kScreenLevelMap: pressOrChoose(kLeft, PlayStart, kRight, PlayCancel); break;
         case kScreenPlayers:
             if (isCharacter && NewPlayerDialogOpen) EnterPlayerName(code);
             else if (code == kEnter) OnMouseDown(true);
             break;
         case kScreenControls:
-            if (ControlsCapturing()) break;
-            if (code == kEnter) OnMouseDown(true);
-            else if (code == kLeft) PlacePointerOn(AdvancedOptionOk);
-            else if (code == kRight) PlacePointerOn(AdvancedOptionCancel);
+            if (!ControlsCapturing()) pressOrChoose(kLeft, AdvancedOptionOk, kRight, AdvancedOptionCancel);
             break;
-        case kScreenGameChoice:
-            if (code == kEnter) OnMouseDown(true);
-            else if (code == kUp) PlacePointerOn(EasyGame);
-            else if (code == kDown) PlacePointerOn(NormalGame);
-            break;
+        case kScreenGameChoice: pressOrChoose(kUp, EasyGame, kDown, NormalGame); break;
         default: break;
     }
 }

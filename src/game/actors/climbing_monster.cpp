@@ -24,13 +24,7 @@ Monster::Monster(int column, int row, int groupIndex) {
     anims[RunRight].Frame = RandomStartFrame(anims[RunRight]);
     teleportAnim = c.Teleport.anim;
     height = c.Height;
-    vx_run_ground = c.vx_run_ground;
-    vx_run_ice = c.vx_run_ice;
-    vy_climbup = c.vy_climbup;
-    vy_climbdown = c.vy_climbdown;
-    vy_maxfall = c.vy_maxfall;
-    vy_fall = c.vy_fall;
-    vy_startfall = c.vy_startfall;
+    TakeActorSpeeds(c);
     fade = 1.0;
     allowLeft = allowRight = allowUp = allowDown = 1;
     appearing = 1;
@@ -46,11 +40,7 @@ void Monster::SetPosition(double x, double groundY) {
     posy_ground = groundY;
     boxWidth = MonsterConfig.CollideRect_Width;
     boxHeight = MonsterConfig.CollideRect_Height;
-    const int half = boxWidth / 2;
-    boxLeft = static_cast<int>(x - half);
-    boxTop = static_cast<int>(groundY - boxHeight);
-    boxRight = static_cast<int>(x + half);
-    boxBottom = static_cast<int>(groundY);
+    PlaceBoxOnFeet(x, groundY);
     vx = 0.0;
     vy = vy_startfall;
     floorY = static_cast<int>(groundY);
@@ -172,12 +162,8 @@ void Monster::UpdateInHole() {
 }
 
 void Monster::UpdateCollisionBox() {
-    const int half = boxWidth / 2;
     if (!climbingOut) {
-        boxLeft = static_cast<int>(posx - half);
-        boxTop = static_cast<int>(posy_ground - boxHeight);
-        boxRight = static_cast<int>(posx + half);
-        boxBottom = static_cast<int>(posy_ground);
+        PlaceBoxOnFeet(posx, posy_ground);
         return;
     }
     // Part-way through the jump the box is already where the monster will land.
@@ -185,10 +171,7 @@ void Monster::UpdateCollisionBox() {
                        anims[JumpRight].Frame >= anims[JumpRight].NumFrames / 3;
     if (!moved) return;
     const double side = direction == 0 ? -40.0 : 40.0;
-    boxLeft = static_cast<int>(posx + side - half);
-    boxTop = static_cast<int>((posy_ground - 40.0) - boxHeight);
-    boxRight = static_cast<int>(posx + side + half);
-    boxBottom = static_cast<int>(posy_ground - 40.0);
+    PlaceBoxOnFeet(posx + side, posy_ground - 40.0);
 }
 
 void Monster::Think() {

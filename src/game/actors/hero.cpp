@@ -28,13 +28,7 @@ int Hero::Reset(int column, int row) {
     for (int i = 0; i < kAnimCount; ++i) anims[i] = *sources[i];
     teleportAnim = c.Teleport.anim;
     height = c.Height;
-    vx_run_ground = c.vx_run_ground;
-    vx_run_ice = c.vx_run_ice;
-    vy_climbup = c.vy_climbup;
-    vy_climbdown = c.vy_climbdown;
-    vy_maxfall = c.vy_maxfall;
-    vy_fall = c.vy_fall;
-    vy_startfall = c.vy_startfall;
+    TakeActorSpeeds(c);
 
     digLeft = digRight = digHolePending = exiting = 0;
     itemCooldown = 0.0;

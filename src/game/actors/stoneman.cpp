@@ -44,11 +44,7 @@ void Stoneman::SetPosition(double x, double groundY) {
     y = prevY = groundY - height;
     boxWidth = StonemanConfig.CollideRect_Width;
     boxHeight = StonemanConfig.CollideRect_Height;
-    const int half = boxWidth / 2;
-    boxLeft = static_cast<int>(x - half);
-    boxTop = static_cast<int>(groundY - boxHeight);
-    boxRight = static_cast<int>(x + half);
-    boxBottom = static_cast<int>(groundY);
+    PlaceBoxOnFeet(x, groundY);
     vx = 0.0;
     floorY = static_cast<int>(groundY);
     ceilingY = static_cast<int>(y);
@@ -82,11 +78,7 @@ void Stoneman::Update() {
     }
     column = ColumnOf(posx);
     row = BodyRowOf(posy_ground);
-    const int half = boxWidth / 2;
-    boxLeft = static_cast<int>(posx - half);
-    boxTop = static_cast<int>(posy_ground - boxHeight);
-    boxRight = static_cast<int>(posx + half);
-    boxBottom = static_cast<int>(posy_ground);
+    PlaceBoxOnFeet(posx, posy_ground);
     lastColumn = column;
     lastRow = row;
 }

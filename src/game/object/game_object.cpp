@@ -39,6 +39,14 @@ int GameObject::RandomStep(int min, int max, int step) const {
     return min + step * (platform::Rand() % choices);
 }
 
+void GameObject::PlaceBoxOnFeet(double x, double groundY) {
+    const int half = boxWidth / 2;
+    boxLeft = static_cast<int>(x - half);
+    boxTop = static_cast<int>(groundY - boxHeight);
+    boxRight = static_cast<int>(x + half);
+    boxBottom = static_cast<int>(groundY);
+}
+
 int GameObject::DistanceToColumnCentre(int c, double x, int mode) const {
     const int v = static_cast<int>(c * 40 + 20 - x);
     if (mode == 0) return std::abs(v);
@@ -171,9 +179,10 @@ int GameObject::FindFloor(double x, double y0, double limit, bool monster, bool 
     }
 }
 
-bool GameObject::Fall(double x, double& y0, double speed, double limit) {
-    const int floor = FindFloor(x, y0, limit, false, false);
-    floorY = floor;
+namespace {
+
+// One step of a fall toward `floor`: true when it lands there.
+bool FallToward(int floor, double& y0, double speed) {
     const double d = speed * StepTime;
     if (floor >= y0 && y0 + d >= floor && speed > 0.0) {
         y0 = floor;
@@ -183,16 +192,16 @@ bool GameObject::Fall(double x, double& y0, double speed, double limit) {
     return false;
 }
 
+}  // namespace
+
+bool GameObject::Fall(double x, double& y0, double speed, double limit) {
+    floorY = FindFloor(x, y0, limit, false, false);
+    return FallToward(floorY, y0, speed);
+}
+
 bool GameObject::FallMonster(double x, double& y0, double speed, double limit, bool isTrapped) {
-    const int floor = FindFloor(x, y0, limit, true, isTrapped);
-    floorY = floor;
-    const double d = speed * StepTime;
-    if (floor >= y0 && y0 + d >= floor && speed > 0.0) {
-        y0 = floor;
-        return true;
-    }
-    if (d > 0.0) y0 += d;
-    return false;
+    floorY = FindFloor(x, y0, limit, true, isTrapped);
+    return FallToward(floorY, y0, speed);
 }
 
 void GameObject::AlignX(double& x, double speed) {

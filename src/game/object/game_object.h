@@ -35,6 +35,19 @@ public:
     int RandomStep(int min, int max, int step) const;
     // v = trunc(column * 40 + 20 - x); mode 0 |v|, mode 1 v, otherwise 0.
     int DistanceToColumnCentre(int column, double x, int mode) const;
+    // The collision box of boxWidth by boxHeight standing on (x, ground y), centred on x.
+    void PlaceBoxOnFeet(double x, double groundY);
+    // The running, climbing and falling speeds an actor's descriptor gives it.
+    template <typename Descriptor>
+    void TakeActorSpeeds(const Descriptor& d) {
+        vx_run_ground = d.vx_run_ground;
+        vx_run_ice = d.vx_run_ice;
+        vy_climbup = d.vy_climbup;
+        vy_climbdown = d.vy_climbdown;
+        vy_maxfall = d.vy_maxfall;
+        vy_fall = d.vy_fall;
+        vy_startfall = d.vy_startfall;
+    }
 
     // Grid physics; each moves by the speed times StepTime.
     bool MoveUp(double& y, double vy, double limit);

@@ -43,3 +43,15 @@ private:
     std::string section_;
     bool failed_ = false;
 };
+
+// The seven speeds every actor's descriptor holds, under their own keys.
+template <typename Descriptor>
+void LoadActorSpeeds(DescriptorLoader& load, Descriptor& d) {
+    load.Real(d.vx_run_ground, "vx_run_ground");
+    load.Real(d.vx_run_ice, "vx_run_ice");
+    load.Real(d.vy_climbup, "vy_climbup");
+    load.Real(d.vy_climbdown, "vy_climbdown");
+    load.Real(d.vy_maxfall, "vy_maxfall");
+    load.Real(d.vy_fall, "vy_fall");
+    load.Real(d.vy_startfall, "vy_startfall");
+}

@@ -47,13 +47,7 @@ void LoadHero(DescriptorLoader& load) {
     load.Int(h.Height, "Height");
     load.Int(h.CollideRect_Width, "CollideRect_Width");
     load.Int(h.CollideRect_Height, "CollideRect_Height");
-    load.Real(h.vx_run_ground, "vx_run_ground");
-    load.Real(h.vx_run_ice, "vx_run_ice");
-    load.Real(h.vy_climbup, "vy_climbup");
-    load.Real(h.vy_climbdown, "vy_climbdown");
-    load.Real(h.vy_maxfall, "vy_maxfall");
-    load.Real(h.vy_fall, "vy_fall");
-    load.Real(h.vy_startfall, "vy_startfall");
+    LoadActorSpeeds(load, h);
     load.Use(ini, "HERODEATH");
     load.Real(h.HeroDeath.vy_maxfall, "vy_maxfall");
     load.Real(h.HeroDeath.vy_fall, "vy_fall");

@@ -122,13 +122,7 @@ int GameResources::LoadMonsterResources(int kind) {
         load.Int(m.Height, "Height");
         load.Int(m.CollideRect_Width, "CollideRect_Width");
         load.Int(m.CollideRect_Height, "CollideRect_Height");
-        load.Real(m.vx_run_ground, "vx_run_ground");
-        load.Real(m.vx_run_ice, "vx_run_ice");
-        load.Real(m.vy_climbup, "vy_climbup");
-        load.Real(m.vy_climbdown, "vy_climbdown");
-        load.Real(m.vy_maxfall, "vy_maxfall");
-        load.Real(m.vy_fall, "vy_fall");
-        load.Real(m.vy_startfall, "vy_startfall");
+        LoadActorSpeeds(load, m);
         load.Real(m.jump_speed, "jump_speed");
         load.Real(m.jump_frame, "jump_frame");
         return load.Result();

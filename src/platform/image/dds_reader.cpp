@@ -1,6 +1,8 @@
 // DDS images: the DXT block formats and the uncompressed layouts told by their bit masks; level 0 only.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "platform/image/byte_reader.h"
 #include "platform/image/channel_mask.h"
@@ -158,6 +160,21 @@ void DecodeUncompressed(const UncompressedLayout& layout, std::span<const uint8_
     const MaskLayout masks = MakeMaskLayout(layout.r, layout.g, layout.b, layout.a, layout.luminance);
     const size_t bytesPerPixel = layout.bitCount / 8;
     const size_t pitch = bytesPerPixel * width;
+    // Most of the game's pictures are stored as plain 32-bit ARGB (or XRGB): their rows are
+    // already the pixels we keep, so they are copied whole instead of channel by channel.
+    const bool argb = layout.bitCount == 32 && !layout.luminance && layout.r == 0x00FF0000u &&
+                      layout.g == 0x0000FF00u && layout.b == 0x000000FFu &&
+                      (layout.a == 0xFF000000u || layout.a == 0) && std::endian::native == std::endian::little;
+    if (argb) {
+        const uint32_t opaque = layout.a == 0 ? 0xFF000000u : 0;
+        for (int y = 0; y < height; ++y) {
+            uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+            std::memcpy(row, data.data() + pitch * y, pitch);
+            if (opaque)
+                for (int x = 0; x < width; ++x) row[x] |= opaque;
+        }
+        return;
+    }
     for (int y = 0; y < height; ++y) {
         const uint8_t* p = data.data() + pitch * y;
         for (int x = 0; x < width; ++x, p += bytesPerPixel) {

@@ -13,6 +13,8 @@
 
 namespace {
 
+using e2e::ReadState;
+
 namespace fs = std::filesystem;
 
 // Columns 0 to 19 of rows 0 to 14, the part of the level in view; the rest stays empty.
@@ -71,15 +73,6 @@ fs::path GameWithPack(const fs::path& root) {
     fs::create_directory_symlink(testsupport::GameDir() / "packs" / "kids", root / "packs" / "kids");
     testsupport::WriteBytes(root / "packs" / "standard" / "hero_walk.qmp", PackBytes());
     return root;
-}
-
-std::map<std::string, std::string> ReadState(const fs::path& file) {
-    std::map<std::string, std::string> values;
-    std::istringstream in(testsupport::ReadText(file));
-    std::string line;
-    while (std::getline(in, line))
-        if (size_t eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-    return values;
 }
 
 int Int(const std::map<std::string, std::string>& state, const char* key) {

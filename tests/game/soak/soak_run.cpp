@@ -230,7 +230,9 @@ private:
             return Fail("held item " + std::to_string(HeldItem));
         for (const GameObject* e : PlayScene.ExitList()) {
             const int i = GridIndex(e->column, e->row);
-            if (e->kindCode == tile::Exit) {
+            // A paused step runs no exit's own update, yet a blast begun the step before can
+            // still kill the monster carrying the last gem: the cell follows at the next step.
+            if (e->kindCode == tile::Exit && StepTime > 0.0) {
                 const TileCode want = GemsLeft <= 0 ? tile::Exit : tile::Empty;
                 if (LevelGrid[i] != want || StaticTileGrid[i] != want || MapTileGrid[i] != want)
                     return Fail("a gem exit's cell does not follow the gems left");
@@ -367,9 +369,21 @@ private:
         // paused step: a blast that began kills, a hole dug under a falling monster takes it in
         // (its timer starts afresh). Nothing moves, and no timer runs down.
         std::map<std::string, double> before(still.begin(), still.end());
-        for (const auto& [name, value] : MotionOf()) {
+        const auto now = MotionOf();
+        // An actor taken into a hole starts its stay afresh, climb-out point included.
+        std::set<std::string> takenIn;
+        for (const auto& [name, value] : now) {
             const auto it = before.find(name);
             const bool timer = name.size() > 10 && name.compare(name.size() - 10, 10, "hole timer") == 0;
+            if (timer && it != before.end() && value > it->second) takenIn.insert(name.substr(0, name.size() - 10));
+        }
+        for (const auto& [name, value] : now) {
+            const auto it = before.find(name);
+            const bool timer = name.size() > 10 && name.compare(name.size() - 10, 10, "hole timer") == 0;
+            const bool restarted = std::any_of(takenIn.begin(), takenIn.end(), [&name](const std::string& actor) {
+                return name.compare(0, actor.size(), actor) == 0;
+            });
+            if (restarted) continue;
             if (it != before.end() && (timer ? value < it->second : it->second != value))
                 return Fail("a paused step changed " + name + " from " + std::to_string(it->second) + " to " +
                             std::to_string(value));

@@ -13,6 +13,8 @@
 
 namespace {
 
+using e2e::ReadState;
+
 namespace fs = std::filesystem;
 
 constexpr size_t kPackHeaderBytes = 12;
@@ -56,15 +58,6 @@ void WriteOneLevelPack(const fs::path& from, int level, const fs::path& to) {
     for (uint8_t b : {1, 0, 0, 0}) one.push_back(b);
     one.insert(one.end(), bytes.begin() + long(at), bytes.begin() + long(at + kLevelRecordBytes));
     testsupport::WriteBytes(to, one);
-}
-
-std::map<std::string, std::string> ReadState(const fs::path& file) {
-    std::map<std::string, std::string> values;
-    std::istringstream in(testsupport::ReadText(file));
-    std::string line;
-    while (std::getline(in, line))
-        if (size_t eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-    return values;
 }
 
 // "# expect key=value key=value" lines of a script.
