@@ -17,6 +17,7 @@
 namespace {
 
 using e2e::ProgramRun;
+using e2e::ReadState;
 
 std::string At(int ms, const std::string& event) { return std::to_string(ms) + " " + event + "\n"; }
 // A key pressed and released a few frames later.
@@ -24,15 +25,6 @@ std::string Key(int at, const char* key) {
     return At(at, std::string("key down ") + key) + At(at + 50, std::string("key up ") + key);
 }
 std::string Click(int at) { return At(at, "mouse down 1") + At(at + 50, "mouse up 1"); }
-
-std::map<std::string, std::string> ReadState(const std::filesystem::path& file) {
-    std::map<std::string, std::string> values;
-    std::istringstream in(testsupport::ReadText(file));
-    std::string line;
-    while (std::getline(in, line))
-        if (size_t eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
-    return values;
-}
 
 // The solution script of a demo level with its times moved by `shift`; its own state and close
 // lines are left out, and `end` is where it wrote its state.
