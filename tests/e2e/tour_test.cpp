@@ -63,9 +63,6 @@ struct Stop {
 
 TEST(Tour, EveryMenuScreenAndEveryPanelInPlayLooksAsItShould) {
     ProgramRun run(testsupport::GameDir());
-    // Without a sound device: a device plays the music in real time, and the track picked when
-    // one ends draws from the game's random numbers, so the frames would hang on the machine's speed.
-    run.extraEnv["SDL_AUDIODRIVER"] = "none";
     std::string script;
     std::vector<Stop> stops;
     const auto menu = [&](const char* name, int at, int screen) {

@@ -4,6 +4,7 @@
 #include "platform/audio/audio.h"
 
 #include "platform/audio/ogg_decoder.h"
+#include "platform/os/automation.h"
 #include "platform/os/file.h"
 
 #include <SDL.h>
@@ -229,6 +230,10 @@ AudioHandle AddStream(Stream stream, const uint8_t* bytes, size_t size) {
 }  // namespace
 
 bool OpenAudioDevice() {
+    // A scripted run must repeat exactly, but a sound card plays by the wall clock: a track that
+    // ends there would make play draw its next track from the game's random numbers at a moment
+    // set by the machine's speed. So a script's run mixes only on demand, and its music never ends.
+    if (!Automation().scriptFile.empty()) return OpenMemoryAudio();
     {
         Lock guard(MixerState().lock);
         if (MixerState().output != Output::None) return true;

@@ -21,7 +21,8 @@ inline constexpr int kMaxPlaybacks = 10;
 inline constexpr int kPanLeft = -100;
 inline constexpr int kPanRight = 100;
 
-// Opens the sound card through SDL2_mixer; false (and silence) when there is none.
+// Opens the sound card through SDL2_mixer; false (and silence) when there is none. A scripted run
+// (see platform/os/automation.h) gets the memory output instead, rendered only on demand.
 bool OpenAudioDevice();
 // Opens the same mixing without a device: the caller renders the output with RenderAudio, so
 // what plays is exact and checkable.
