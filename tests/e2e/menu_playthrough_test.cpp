@@ -16,6 +16,7 @@
 namespace {
 
 using e2e::ReadState;
+using e2e::ShiftedSolution;
 
 using e2e::ProgramRun;
 
@@ -84,31 +85,6 @@ TEST(MenuPlaythrough, ANewPlayerAndTheVolumeAreThereAtTheNextStart) {
     const std::string shown = testsupport::ReadText(menu);
     for (const char* line : {"app_mode=0\n", "screen=0\n", "player=an\xC4\x8D\n", "volume_music=25\n"})
         EXPECT_NE(shown.find(line), std::string::npos) << line << " in\n" << shown;
-}
-
-// The solution script of a demo level, its times moved by `shift` milliseconds; the state and
-// close lines of its own run are left out. `end` is where its run wrote its state.
-std::string ShiftedSolution(const std::string& name, int shift, int& end) {
-    const std::filesystem::path file = testsupport::SourceDir() / "tools" / "gen" / "levels" / (name + ".script");
-    std::istringstream in(testsupport::ReadText(file));
-    std::string out, line;
-    end = 0;
-    while (std::getline(in, line)) {
-        line = line.substr(0, line.find('#'));
-        std::istringstream words(line);
-        int ms = 0;
-        std::string rest;
-        if (!(words >> ms)) continue;
-        std::getline(words >> std::ws, rest);
-        while (!rest.empty() && rest.back() == ' ') rest.pop_back();
-        if (rest.rfind("state", 0) == 0) {
-            end = ms;
-            continue;
-        }
-        if (rest.rfind("close", 0) == 0) continue;
-        out += std::to_string(ms + shift) + " " + rest + "\n";
-    }
-    return out;
 }
 
 // The whole way as a player goes it: a new player, the normal set's first level won with its

@@ -105,4 +105,27 @@ void StartInPack(ProgramRun& run, const std::string& pack) {
     testsupport::WriteText(run.DataDir() / "config.ini", config);
 }
 
+std::string ShiftedSolution(const std::string& name, int shift, int& end) {
+    const std::filesystem::path file = testsupport::SourceDir() / "tools" / "gen" / "levels" / (name + ".script");
+    std::istringstream in(testsupport::ReadText(file));
+    std::string out, line;
+    end = 0;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        int ms = 0;
+        std::string rest;
+        if (!(words >> ms)) continue;
+        std::getline(words >> std::ws, rest);
+        while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+        if (rest.rfind("state", 0) == 0) {
+            end = ms;
+            continue;
+        }
+        if (rest.rfind("close", 0) == 0) continue;
+        out += std::to_string(ms + shift) + " " + rest + "\n";
+    }
+    return out;
+}
+
 }  // namespace e2e

@@ -44,5 +44,8 @@ std::filesystem::path ProgramPath();
 std::map<std::string, std::string> ReadState(const std::filesystem::path& file);
 // The run starts straight into the pack: "RunStr" in its own copy of the shipped config.ini.
 void StartInPack(ProgramRun& run, const std::string& pack);
+// The solution script of a demo level with its times moved by `shift` milliseconds; its own state
+// and close lines are left out, and `end` is where it wrote its state.
+std::string ShiftedSolution(const std::string& name, int shift, int& end);
 
 }  // namespace e2e

@@ -18,6 +18,7 @@ namespace {
 
 using e2e::ProgramRun;
 using e2e::ReadState;
+using e2e::ShiftedSolution;
 
 std::string At(int ms, const std::string& event) { return std::to_string(ms) + " " + event + "\n"; }
 // A key pressed and released a few frames later.
@@ -25,31 +26,6 @@ std::string Key(int at, const char* key) {
     return At(at, std::string("key down ") + key) + At(at + 50, std::string("key up ") + key);
 }
 std::string Click(int at) { return At(at, "mouse down 1") + At(at + 50, "mouse up 1"); }
-
-// The solution script of a demo level with its times moved by `shift`; its own state and close
-// lines are left out, and `end` is where it wrote its state.
-std::string ShiftedSolution(const std::string& name, int shift, int& end) {
-    const std::filesystem::path file = testsupport::SourceDir() / "tools" / "gen" / "levels" / (name + ".script");
-    std::istringstream in(testsupport::ReadText(file));
-    std::string out, line;
-    end = 0;
-    while (std::getline(in, line)) {
-        line = line.substr(0, line.find('#'));
-        std::istringstream words(line);
-        int ms = 0;
-        std::string rest;
-        if (!(words >> ms)) continue;
-        std::getline(words >> std::ws, rest);
-        while (!rest.empty() && rest.back() == ' ') rest.pop_back();
-        if (rest.rfind("state", 0) == 0) {
-            end = ms;
-            continue;
-        }
-        if (rest.rfind("close", 0) == 0) continue;
-        out += std::to_string(ms + shift) + " " + rest + "\n";
-    }
-    return out;
-}
 
 // A moment of the run where the state is read and the frame kept: a menu screen (`screen` >= 0)
 // or a panel in play.
