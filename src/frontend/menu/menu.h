@@ -116,6 +116,15 @@ public:
     void PointerTo(const MenuButton* button);
     // Puts the pointer on a button whatever the last input was.
     void PlacePointerOn(const MenuButton* button);
+    // A screen of two choices: the direction keys that put the pointer on either. False for the
+    // other screens.
+    struct TwoChoices {
+        int firstKey;
+        const MenuButton* first;
+        int secondKey;
+        const MenuButton* second;
+    };
+    bool ChoicesOf(int screen, TwoChoices& out) const;
     // The screen-7 profile of a new player being named, dropped when the dialog is left open at
     // the end, so no unnamed or duplicate profile is ever saved.
     void DropPendingProfile();

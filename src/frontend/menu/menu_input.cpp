@@ -118,16 +118,29 @@ void Menu::OnMouseUp() {
     }
 }
 
+bool Menu::ChoicesOf(int screen, TwoChoices& out) const {
+    switch (screen) {
+        case kScreenOptions: out = {kLeft, OptionOk, kRight, OptionCancel}; return true;
+        case kScreenQuit: out = {kLeft, ExitYes, kRight, ExitNo}; return true;
+        case kScreenLevelMap: out = {kLeft, PlayStart, kRight, PlayCancel}; return true;
+        case kScreenControls: out = {kLeft, AdvancedOptionOk, kRight, AdvancedOptionCancel}; return true;
+        case kScreenGameChoice: out = {kUp, EasyGame, kDown, NormalGame}; return true;
+        default: return false;
+    }
+}
+
 void Menu::OnKeyDown(int key, bool isCharacter) {
     if (!InputEnabled || MenuLoadPending) return;
     NavigationMode = true;
     const int code = key & 0xFFFF;
     const int x = PointerX, y = PointerY;
     // Screens with two choices: Enter presses what the pointer is on, two keys put it on either.
-    auto pressOrChoose = [&](int firstKey, const MenuButton* first, int secondKey, const MenuButton* second) {
+    auto pressOrChoose = [&] {
+        TwoChoices c{};
+        if (!ChoicesOf(Screen, c)) return;
         if (code == kEnter) OnMouseDown(true);
-        else if (code == firstKey) PlacePointerOn(first);
-        else if (code == secondKey) PlacePointerOn(second);
+        else if (code == c.firstKey) PlacePointerOn(c.first);
+        else if (code == c.secondKey) PlacePointerOn(c.second);
     };
     switch (Screen) {
         case kScreenMain:
@@ -144,7 +157,7 @@ void Menu::OnKeyDown(int key, bool isCharacter) {
                 else PlacePointerOn(MainExit);
             }
             break;
-        case kScreenOptions: pressOrChoose(kLeft, OptionOk, kRight, OptionCancel); break;
+        case kScreenOptions: pressOrChoose(); break;
         case kScreenHighscores:
             if (isCharacter && !HighscoreEntryClosed) EnterHighscoreName(code);
             else if (code == kEnter) OnMouseDown(true);
@@ -152,16 +165,16 @@ void Menu::OnKeyDown(int key, bool isCharacter) {
         case kScreenHelp:
             if (code == kEnter) OnMouseDown(true);
             break;
-        case kScreenQuit: pressOrChoose(kLeft, ExitYes, kRight, ExitNo); break;
-        case kScreenLevelMap: pressOrChoose(kLeft, PlayStart, kRight, PlayCancel); break;
+        case kScreenQuit: pressOrChoose(); break;
+        case kScreenLevelMap: pressOrChoose(); break;
         case kScreenPlayers:
             if (isCharacter && NewPlayerDialogOpen) EnterPlayerName(code);
             else if (code == kEnter) OnMouseDown(true);
             break;
         case kScreenControls:
-            if (!ControlsCapturing()) pressOrChoose(kLeft, AdvancedOptionOk, kRight, AdvancedOptionCancel);
+            if (!ControlsCapturing()) pressOrChoose();
             break;
-        case kScreenGameChoice: pressOrChoose(kUp, EasyGame, kDown, NormalGame); break;
+        case kScreenGameChoice: pressOrChoose(); break;
         default: break;
     }
 }
@@ -314,26 +327,17 @@ void Menu::PollJoystick() {
                 if (direction == kUp || direction == kDown) OnKeyDown(direction, false);
                 break;
             case kScreenOptions:
-                if (direction == kLeft) PlacePointerOn(OptionOk);
-                if (direction == kRight) PlacePointerOn(OptionCancel);
-                break;
             case kScreenQuit:
-                if (direction == kLeft) PlacePointerOn(ExitYes);
-                if (direction == kRight) PlacePointerOn(ExitNo);
-                break;
             case kScreenLevelMap:
-                if (direction == kLeft) PlacePointerOn(PlayStart);
-                if (direction == kRight) PlacePointerOn(PlayCancel);
-                break;
             case kScreenControls:
-                if (ControlsCapturing()) break;
-                if (direction == kLeft) PlacePointerOn(AdvancedOptionOk);
-                if (direction == kRight) PlacePointerOn(AdvancedOptionCancel);
+            case kScreenGameChoice: {
+                TwoChoices c{};
+                if (Screen == kScreenControls && ControlsCapturing()) break;
+                if (!ChoicesOf(Screen, c)) break;
+                if (direction == c.firstKey) PlacePointerOn(c.first);
+                if (direction == c.secondKey) PlacePointerOn(c.second);
                 break;
-            case kScreenGameChoice:
-                if (direction == kUp) PlacePointerOn(EasyGame);
-                if (direction == kDown) PlacePointerOn(NormalGame);
-                break;
+            }
             // During name entry the stick types nothing: its codes would arrive as characters.
             default: break;
         }
