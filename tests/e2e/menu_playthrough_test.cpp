@@ -34,8 +34,9 @@ std::string Key(int at, const char* key) {
     return std::to_string(at) + " key down " + key + "\n" + std::to_string(at + 50) + " key up " + key + "\n";
 }
 
-TEST(MenuPlaythrough, ANewPlayerAndTheVolumeAreThereAtTheNextStart) {
-    ProgramRun run(testsupport::GameDir());
+// From the main screen: the music turned down to a quarter in the options, then a new player named
+// `name` on the game choice's player screen, and the normal set chosen.
+std::string NewPlayerInTheNormalSet(const char* name) {
     std::string script;
     // Main screen: down twice to the options.
     script += Key(20000, "Down") + Key(20100, "Down") + Key(20200, "Return");
@@ -47,10 +48,17 @@ TEST(MenuPlaythrough, ANewPlayerAndTheVolumeAreThereAtTheNextStart) {
     script += "21700 mouse move 0 55\n" + Click(21750);
     // A new player named by typing, confirmed with Enter, then OK.
     script += "22300 mouse move -65 10\n" + Click(22350);
-    script += "22800 text Anč\n" + Key(22900, "Return");
+    script += std::string("22800 text ") + name + "\n" + Key(22900, "Return");
     script += "23400 mouse move 65 35\n" + Click(23450);
-    // The normal set, its second pack, and its first level started.
+    // The normal set.
     script += "24000 mouse move 0 -100\n" + Click(24050);
+    return script;
+}
+
+TEST(MenuPlaythrough, ANewPlayerAndTheVolumeAreThereAtTheNextStart) {
+    ProgramRun run(testsupport::GameDir());
+    std::string script = NewPlayerInTheNormalSet("Anč");
+    // Its second pack, and its first level started.
     script += "24600 mouse move -70 -3\n" + Click(24650);
     script += "25200 mouse move 20 115\n" + Click(25250);
     const std::filesystem::path inPlay = run.Scratch() / "in_play.state";
@@ -92,16 +100,7 @@ TEST(MenuPlaythrough, ANewPlayerAndTheVolumeAreThereAtTheNextStart) {
 // the game quit from its exit screen; then the next start finds all of it.
 TEST(MenuPlaythrough, AWonLevelComesBackAsAHighscoreAndEverythingIsThereAtTheNextStart) {
     ProgramRun run(testsupport::GameDir());
-    std::string script;
-    script += Key(20000, "Down") + Key(20100, "Down") + Key(20200, "Return");
-    script += "20700 mouse move 85 -128\n20750 mouse down 1\n20800 mouse move -30 0\n20850 mouse up 1\n";
-    script += "20900 mouse move -55 128\n" + Click(20950);
-    script += Key(21100, "Up") + Key(21200, "Return");
-    script += "21700 mouse move 0 55\n" + Click(21750);
-    script += "22300 mouse move -65 10\n" + Click(22350);
-    script += "22800 text Ann\n" + Key(22900, "Return");
-    script += "23400 mouse move 65 35\n" + Click(23450);
-    script += "24000 mouse move 0 -100\n" + Click(24050);
+    std::string script = NewPlayerInTheNormalSet("Ann");
     // The first pack's first level: START released at 25300 hands over to play 34 frames later. The
     // solution was recorded from a run that started in the pack; play here starts 22666 ms later.
     script += "25200 mouse move -50 112\n" + Click(25250);
