@@ -95,6 +95,18 @@ void Drawable::DrawFPS(int x, int y, uint32_t colour) {
     pSystemFont->End();
 }
 
+void BeginGlowBlend() {
+    if (!pd3dDevice) return;
+    pd3dDevice->SetRenderState(RenderState::SrcBlend, kBlendDestColor);
+    pd3dDevice->SetRenderState(RenderState::DestBlend, kBlendSrcAlpha);
+}
+
+void EndGlowBlend() {
+    if (!pd3dDevice) return;
+    pd3dDevice->SetRenderState(RenderState::SrcBlend, kBlendSrcAlpha);
+    pd3dDevice->SetRenderState(RenderState::DestBlend, kBlendInvSrcAlpha);
+}
+
 void Drawable::FillRect(uint32_t colour) {
     if (!pd3dDevice || !pViewportVB) return;
     const float halfW = float(ScreenWidth / 2), halfH = float(ScreenHeight / 2);

@@ -71,6 +71,12 @@ private:
                   const float* pivot, float angle, int bilinear, const float* cornerOffsets, bool draw);
 };
 
+// The glow (exits, items, the life bonus, stars, menu buttons): source colour times destination
+// colour plus destination colour times source alpha, until EndGlowBlend restores ordinary alpha
+// blending. Both do nothing without a device.
+void BeginGlowBlend();
+void EndGlowBlend();
+
 // True when left < x < right and top < y < bottom: the edges are outside.
 bool PointInRect(int left, int top, int right, int bottom, int x, int y);
 

@@ -2,7 +2,6 @@
 #include "frontend/widgets/menu_button.h"
 
 #include "engine/core/timer.h"
-#include "engine/renderer/renderer.h"
 #include "engine/sound/sound.h"
 #include "engine/uini/uini.h"
 #include "platform/os/ini.h"
@@ -125,10 +124,7 @@ void MenuButton::Draw(int px, int py, int ox, int oy, bool glow) {
 
     // Without the glow picture the button simply draws without glow.
     if (glow && glowLevel > 0.0 && ButtonGlow.texture) {
-        if (pd3dDevice) {
-            pd3dDevice->SetRenderState(platform::gfx::RenderState::SrcBlend, platform::gfx::kBlendDestColor);
-            pd3dDevice->SetRenderState(platform::gfx::RenderState::DestBlend, platform::gfx::kBlendSrcAlpha);
-        }
+        BeginGlowBlend();
         const double y = centreY + oy;
         auto sprite = [&](double x) {
             DrawSprite(ButtonGlow, x, y, 0, 1, glowColour, nullptr, nullptr, nullptr, nullptr, 0.0f, 0, nullptr);
@@ -139,10 +135,7 @@ void MenuButton::Draw(int px, int py, int ox, int oy, bool glow) {
         } else {
             sprite(centreX + ox);
         }
-        if (pd3dDevice) {
-            pd3dDevice->SetRenderState(platform::gfx::RenderState::SrcBlend, platform::gfx::kBlendSrcAlpha);
-            pd3dDevice->SetRenderState(platform::gfx::RenderState::DestBlend, platform::gfx::kBlendInvSrcAlpha);
-        }
+        EndGlowBlend();
     }
 
     if (appearAlpha < 255.0) {

@@ -3,7 +3,7 @@
 #include "game/effects/effects_manager.h"
 
 #include "engine/core/timer.h"
-#include "engine/renderer/renderer.h"
+#include "engine/drawable/drawable.h"
 #include "game/effects/effect_lists.h"
 #include "game/resources/game_resources.h"
 #include "game/world/game_globals.h"
@@ -31,18 +31,6 @@ void Advance(EffectList& list, Switches s, int removal) {
     RemoveFinishedEffects(&list, removal);
 }
 
-// The glow: source colour times destination colour plus destination colour times source alpha.
-void SetGlowBlend() {
-    if (!pd3dDevice) return;
-    pd3dDevice->SetRenderState(platform::gfx::RenderState::SrcBlend, platform::gfx::kBlendDestColor);
-    pd3dDevice->SetRenderState(platform::gfx::RenderState::DestBlend, platform::gfx::kBlendSrcAlpha);
-}
-
-void SetNormalBlend() {
-    if (!pd3dDevice) return;
-    pd3dDevice->SetRenderState(platform::gfx::RenderState::SrcBlend, platform::gfx::kBlendSrcAlpha);
-    pd3dDevice->SetRenderState(platform::gfx::RenderState::DestBlend, platform::gfx::kBlendInvSrcAlpha);
-}
 
 }  // namespace
 
@@ -99,10 +87,10 @@ void EffectsManager::DrawLists(int pass) {
     sprite.StopShake();
 
     // Stars: a glowing halo under the core.
-    SetGlowBlend();
+    BeginGlowBlend();
     drawList(GemStarList, art.GemStarFieldStrip);
     drawList(MonsterStarList, art.MonsterStarFieldStrip);
-    SetNormalBlend();
+    EndGlowBlend();
     drawList(GemStarList, art.GemStarStrip);
     drawList(MonsterStarList, art.MonsterStarStrip);
 
@@ -114,11 +102,11 @@ void EffectsManager::DrawLists(int pass) {
     drawList(LifeWaveList, art.LifeWaveStrip);
     drawList(DustList, art.DustStrip);
 
-    SetGlowBlend();
+    BeginGlowBlend();
     drawList(ExitWaveList, art.ExitWaveStrip);
     drawList(SmallStarList, art.SmallStarStrip);
     drawList(HeroWaveList, art.HeroWaveStrip);
-    SetNormalBlend();
+    EndGlowBlend();
     drawList(BombFieldList, art.BombFieldStrip);
     drawList(BombField2List, art.BombField2Strip);
 

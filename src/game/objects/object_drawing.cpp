@@ -24,14 +24,3 @@ void DrawObjectAnim(GameObject& object, const FrameStrip& strip, AnimDesc* anim,
                                 1, 0xFFFFFFFFu, nullptr, scale, nullptr, angle, bilinear, nullptr);
 }
 
-void BeginGlowBlend() {
-    if (!pd3dDevice) return;
-    pd3dDevice->SetRenderState(platform::gfx::RenderState::SrcBlend, platform::gfx::kBlendDestColor);
-    pd3dDevice->SetRenderState(platform::gfx::RenderState::DestBlend, platform::gfx::kBlendSrcAlpha);
-}
-
-void EndGlowBlend() {
-    if (!pd3dDevice) return;
-    pd3dDevice->SetRenderState(platform::gfx::RenderState::SrcBlend, platform::gfx::kBlendSrcAlpha);
-    pd3dDevice->SetRenderState(platform::gfx::RenderState::DestBlend, platform::gfx::kBlendInvSrcAlpha);
-}

@@ -1,5 +1,5 @@
 // What the level objects share for their sounds and drawing: positional sounds, animation frames
-// drawn at the object's place in the view, and the glow blend.
+// drawn at the object's place in the view (the glow blend is the drawing base's).
 #pragma once
 
 #include "engine/resources/records.h"
@@ -20,7 +20,3 @@ void PlayCentred(Sound* sound, bool loop);
 // the frame and renders nothing, the layer call renders and advances nothing.
 void DrawObjectAnim(GameObject& object, const FrameStrip& strip, AnimDesc* anim, double x, double y, bool loop,
                     const float* scale = nullptr, float angle = 0.0f, int bilinear = 0);
-
-// The glow blend (destination colour, source alpha) and back to the usual one.
-void BeginGlowBlend();
-void EndGlowBlend();
