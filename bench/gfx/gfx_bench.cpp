@@ -5,6 +5,8 @@
 #include "platform/gfx/kernels.h"
 #include "platform/os/headless.h"
 
+#include "support/bench_common.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,8 +16,6 @@
 using namespace platform::gfx;
 
 namespace {
-
-constexpr int kFramePixels = 800 * 600;
 
 struct Scene {
     Scene() {
@@ -27,7 +27,7 @@ struct Scene {
         uint32_t* p = t->GetSurfaceLevel(0)->Pixels();
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x)
-                p[y * 32 + x] = uint32_t((x * 13 + y * 7) % 256) << 24 | uint32_t(x * 12) << 16 | uint32_t(y * 12) << 8 | 0x80;
+                p[y * 32 + x] = TestSpritePixel(x, y);
         sprite = {t, 20, 20, 20.0f / 32.0f, 20.0f / 32.0f, {0, 0, 20, 20}};
     }
     TextureRecord sprite;
@@ -37,16 +37,6 @@ struct Scene {
 Scene& TheScene() {
     static Scene scene;
     return scene;
-}
-
-void BM_a_MemcpyFrame(benchmark::State& state) {
-    std::vector<uint32_t> from(kFramePixels, 0x12345678u), to(kFramePixels);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kFramePixels * 4);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kFramePixels * 4);
 }
 
 // 40 by 30 sprites of 20 by 20: the whole screen once.

@@ -5,6 +5,8 @@
 #include "engine/renderer/renderer.h"
 #include "platform/os/headless.h"
 
+#include "support/bench_common.h"
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -20,11 +22,6 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 600, kSide = 20;
 constexpr float kScale = 1.2f, kAngle = 0.3f;
-
-// The same 20 by 20 picture as the game's own drawing benchmark, with its varying alpha.
-uint32_t SpritePixel(int x, int y) {
-    return uint32_t((x * 13 + y * 7) % 256) << 24 | uint32_t(x * 12) << 16 | uint32_t(y * 12) << 8 | 0x80;
-}
 
 // Pixman wants premultiplied colour.
 uint32_t Premultiplied(uint32_t p) {
@@ -42,7 +39,7 @@ struct Ours {
         Texture* t = CreateTextureFor(pd3dDevice, 32, Format::A8R8G8B8);
         uint32_t* p = t->GetSurfaceLevel(0)->Pixels();
         for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) p[y * 32 + x] = SpritePixel(x, y);
+            for (int x = 0; x < kSide; ++x) p[y * 32 + x] = TestSpritePixel(x, y);
         sprite = {t, kSide, kSide, 20.0f / 32.0f, 20.0f / 32.0f, {0, 0, kSide, kSide}};
     }
     TextureRecord sprite;
@@ -78,7 +75,7 @@ void BM_c_Ours(benchmark::State& state) {
 struct Pixman {
     Pixman() : frame(size_t(kWidth) * kHeight, 0xFF102030u), pixels(kSide * kSide) {
         for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) pixels[size_t(y * kSide + x)] = Premultiplied(SpritePixel(x, y));
+            for (int x = 0; x < kSide; ++x) pixels[size_t(y * kSide + x)] = Premultiplied(TestSpritePixel(x, y));
         dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, frame.data(), kWidth * 4);
         src = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, pixels.data(), kSide * 4);
     }
@@ -136,7 +133,7 @@ struct Sdl {
         SDL_FillRect(frame, nullptr, 0xFF102030u);
         auto* px = static_cast<uint32_t*>(sprite->pixels);
         for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) px[y * sprite->pitch / 4 + x] = SpritePixel(x, y);
+            for (int x = 0; x < kSide; ++x) px[y * sprite->pitch / 4 + x] = TestSpritePixel(x, y);
         SDL_SetSurfaceBlendMode(sprite, SDL_BLENDMODE_BLEND);
         renderer = SDL_CreateSoftwareRenderer(frame);
         texture = SDL_CreateTextureFromSurface(renderer, sprite);

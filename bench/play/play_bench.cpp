@@ -27,6 +27,8 @@
 #include "platform/os/random.h"
 #include "platform/window/display.h"
 
+#include "support/bench_common.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -42,7 +44,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFramePixels = 800 * 600;
 // A frame of a 60 Hz display in game time units: two update steps.
 constexpr double kFrameUnits = 1000.0 / 60.0 * 0.08499997025001042;
 // The level is built again after this many frames, so a long run stays as busy as a short one.
@@ -297,16 +298,6 @@ struct PlayBench {
 PlayBench& Bench() {
     static PlayBench bench;
     return bench;
-}
-
-void BM_a_MemcpyFrame(benchmark::State& state) {
-    std::vector<uint32_t> from(kFramePixels, 0x12345678u), to(kFramePixels);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kFramePixels * 4);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kFramePixels * 4);
 }
 
 // Sky: the backgrounds and clouds (terrain layer 0); tiles: ladders, bars, blocks, glints and holes.
