@@ -22,8 +22,9 @@ int ReadThreshold(const char* key, const std::string& file) {
     return std::min(value, 1000);
 }
 
-int ReadButton(const char* key, const std::string& file) {
-    const int value = platform::GetProfileInt(kControlsSection, key, ControlSlotDefault(key), file);
+int ReadButton(const char* key, const std::string& file, bool missingUnbound) {
+    const int missing = missingUnbound ? -1 : ControlSlotDefault(key);
+    const int value = platform::GetProfileInt(kControlsSection, key, missing, file);
     return value >= 0 && value < kControllerButtons ? value : -1;
 }
 
@@ -39,10 +40,14 @@ void ReadControlsFrom(const std::string& file) {
     JoyMinusX = ReadThreshold("JoyMinusX", file);
     JoyPlusY = ReadThreshold("JoyPlusY", file);
     JoyMinusY = ReadThreshold("JoyMinusY", file);
-    JoyDigLeft = ReadButton("JoyDigLeft", file);
-    JoyDigRight = ReadButton("JoyDigRight", file);
-    JoyUseItem = ReadButton("JoyUseItem", file);
-    JoyESC = ReadButton("JoyESC", file);
+    ReadControllerButtons(file, false);
+}
+
+void ReadControllerButtons(const std::string& file, bool missingUnbound) {
+    JoyDigLeft = ReadButton("JoyDigLeft", file, missingUnbound);
+    JoyDigRight = ReadButton("JoyDigRight", file, missingUnbound);
+    JoyUseItem = ReadButton("JoyUseItem", file, missingUnbound);
+    JoyESC = ReadButton("JoyESC", file, missingUnbound);
 }
 
 void ReadControls() { ReadControlsFrom(DataFolder + "Controls.ini"); }

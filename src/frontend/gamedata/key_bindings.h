@@ -11,3 +11,7 @@ void ReadControls();
 
 // The same from a given file (the controls page and the tests name it).
 void ReadControlsFrom(const std::string& file);
+
+// Only the four controller buttons the menu steers by; a missing key reads its default, or unbound
+// when `missingUnbound` is set (the menu after its controls page has saved).
+void ReadControllerButtons(const std::string& file, bool missingUnbound);

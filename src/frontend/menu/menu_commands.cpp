@@ -6,6 +6,7 @@
 #include "engine/core/settings.h"
 #include "engine/sound/sound.h"
 #include "frontend/gamedata/frontend_globals.h"
+#include "frontend/gamedata/key_bindings.h"
 #include "frontend/menu/menu_commands.h"
 #include "frontend/menu/menu_sounds.h"
 #include "frontend/menu/menu_widgets.h"
@@ -292,10 +293,7 @@ void Menu::OnCommand(int command) {
             if (MenuControlsPage) MenuControlsPage->Save();
             PlayMenuSound(MenuSound::ClickButton);
             const std::string controls = DataFolder + "Controls.ini";
-            JoyDigLeft = platform::GetProfileInt("CONTROLS", "JoyDigLeft", -1, controls);
-            JoyDigRight = platform::GetProfileInt("CONTROLS", "JoyDigRight", -1, controls);
-            JoyUseItem = platform::GetProfileInt("CONTROLS", "JoyUseItem", -1, controls);
-            JoyESC = platform::GetProfileInt("CONTROLS", "JoyESC", -1, controls);
+            ReadControllerButtons(controls, true);
             ScreenChange(kScreenOptions);
             PointerTo(OptionOk);
             PlayMenuSound(MenuSound::SwitchScreen);
