@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -249,11 +248,6 @@ bool OpenAudioDevice() {
     // Outside our lock: the library takes its own, which its thread holds while the hook waits
     // for ours.
     Mix_HookMusic(&DeviceHook, nullptr);
-    // Whoever forgets to close the output, the mixer thread must stop before the sounds and
-    // music buffers it reads are destroyed at exit: handlers registered now run before the
-    // destructors of everything constructed earlier.
-    static const bool closedAtExit = (std::atexit([] { CloseAudio(); }), true);
-    (void)closedAtExit;
     return true;
 }
 
